@@ -1,0 +1,170 @@
+#include "core/calculator.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "core/number_text.h"
+#include "core/utf8.h"
+#include "core/whole_number.h"
+
+namespace tallyfern {
+namespace {
+
+// The outcome of one operation: a result, the division or MOD by zero that
+// is reported as "Error", or a failure that leaves everything unchanged.
+struct Outcome {
+  enum class Kind { Result, ReportedError, NoChange } kind = Kind::NoChange;
+  Value result;
+  std::string symbol;
+};
+
+Outcome result(double r, const char* symbol) {
+  if (!std::isfinite(r)) return {};
+  return {Outcome::Kind::Result, r, symbol};
+}
+
+Outcome result(std::optional<double> r, const char* symbol) {
+  return r ? result(*r, symbol) : Outcome{};
+}
+
+Outcome compute(int op, const Value& left, const Value& right) {
+  const double a = valueOf(left);
+  const double b = valueOf(right);
+  if (!std::isfinite(a) || !std::isfinite(b)) return {};  // beyond the double range
+  switch (op) {
+    case 1:
+      if (b == 0) return {Outcome::Kind::ReportedError, 0.0, "/"};
+      return result(a / b, "/");
+    case 2:
+      return result(a * b, "x");
+    case 3:
+      return result(a - b, "-");
+    case 4:
+      // Addition works on the operands as their texts read, to 15 digits.
+      return result(leadingNumber(numberText(left)) + leadingNumber(numberText(right)), "+");
+    case 5:
+      return result(std::pow(a, b), "^");
+    case 6:
+      if (b == 0) return {};
+      return result(std::pow(a, 1.0 / b), "ROOT");
+    case 7:
+      return result(And(a, b), "AND");
+    case 8:
+      return result(Or(a, b), "OR");
+    case 9:
+      if (b == 0) return {Outcome::Kind::ReportedError, std::nullopt, ""};
+      return result(Mod(a, b), "MOD");
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+Calculator::Calculator(Display& display, Tape& tape, Focus& focus)
+    : display_(display), tape_(tape), focus_(focus) {}
+
+void Calculator::Form_Load() {
+  decimal = false;
+  cn = 0;
+  num = {0.0, 0.0};
+}
+
+void Calculator::number_Click(int Index) {
+  const int k = Index;
+  if (k < 0 || k > keys::kLastKey) return;
+
+  if (k <= keys::kDecimalPoint && !decimal && valueOf(current()) == 0) display_.setText("0");
+
+  if (k <= keys::kLastDigit) {
+    const std::string shown = display_.text();
+    const std::string digit = numberText(static_cast<double>(k));
+    if (leadingNumber(shown) == 0 && !shown.starts_with("0.")) {
+      display_.setText(digit);
+    } else {
+      display_.setText(shown + digit);
+    }
+  }
+
+  if (k == keys::kDecimalPoint && !decimal) {
+    const std::string shown = display_.text();
+    display_.setText(leadingNumber(shown) == 0 ? std::string("0.") : shown + ".");
+    decimal = true;
+  }
+
+  if (k == keys::kSignChange) {
+    const double negated = -leadingNumber(display_.text());
+    if (std::isfinite(negated)) display_.setText(numberText(negated));
+  }
+
+  if (k >= keys::kFirstOperator) {
+    if (cn == 1) evaluate();
+    op = k - 11;
+    decimal = false;
+  }
+
+  readCurrentFromDisplay();
+  if (cn < 1 && k >= keys::kFirstOperator) cn = cn + 1;
+  focus_.toFocusSink();
+}
+
+void Calculator::equal_Click() {
+  evaluate();
+  focus_.toFocusSink();
+}
+
+void Calculator::evaluate() {
+  const int code = static_cast<int>(valueOf(op));
+  if (code != 0) {
+    const Outcome outcome = compute(code, num[0], num[1]);
+    if (outcome.kind == Outcome::Kind::NoChange) return;
+    const bool failed = outcome.kind == Outcome::Kind::ReportedError;
+    display_.setText(failed ? std::string("Error") : numberText(outcome.result));
+    tape_.MyPrint(numberText(num[0]) + " " + outcome.symbol + " " + numberText(num[1]));
+    tape_.MyPrint(kSeparatorLine);
+    tape_.MyPrint(numberText(outcome.result));
+    num[0] = outcome.result;
+    num[1] = 0.0;
+  } else {
+    num[0] = num[1];
+    num[1] = 0.0;
+    display_.setText(numberText(num[0]));
+  }
+  cn = 0;
+  decimal = false;
+}
+
+void Calculator::C_Click() {
+  current() = 0.0;
+  display_.setText(numberText(current()));
+  decimal = false;
+  focus_.toFocusSink();
+}
+
+void Calculator::CE_Click() {
+  num = {0.0, 0.0};
+  display_.setText(numberText(num[0]));
+  cn = 0;
+  decimal = false;
+  focus_.toFocusSink();
+}
+
+void Calculator::back_Click() {
+  const std::string shown = display_.text();
+  const std::size_t characters = utf8::characterCount(shown);
+  if (characters > 1) {
+    display_.setText(utf8::withoutLastCharacter(shown));
+  } else if (characters == 1) {
+    display_.setText("0");
+  }
+  readCurrentFromDisplay();
+  focus_.toFocusSink();
+}
+
+void Calculator::readCurrentFromDisplay() {
+  const double value = leadingNumber(display_.text());
+  if (std::isfinite(value)) current() = value;
+}
+
+}  // namespace tallyfern
