@@ -1,0 +1,1 @@
+#include "memory/list_statistics.h"
