@@ -1,1 +1,302 @@
+#include "memory/memory_commands.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "memory/in_memory_list.h"
+#include "support/fakes.h"
+#include "tape/tape_buffer.h"
+
+namespace tallyfern {
+namespace {
+
+using Entries = std::vector<std::string>;
+constexpr int kNone = MemoryList::kNoSelection;
+
+// The main window's calculator and memory list on in-memory parts.
+struct Window {
+  testing::TextDisplay display;
+  TapeBuffer tape;
+  testing::FocusRecorder focus;
+  Calculator calc{display, tape, focus};
+  InMemoryList list;
+  MemoryCommands memory{list, calc, display, focus};
+
+  explicit Window(Entries entries = {}, int selection = kNone) : list(std::move(entries)) {
+    calc.Form_Load();
+    list.select(selection);
+  }
+
+  // Keypad presses, one character each: digits, ".", "/", "+", "M" for MOD
+  // and "=". Leaves the focus count at 0.
+  void type(const std::string& keysText) {
+    static const std::map<char, int> operators = {{'.', 10}, {'/', 12}, {'+', 15}, {'M', 20}};
+    for (char key : keysText) {
+      if (key == '=') {
+        calc.equal_Click();
+      } else if (key >= '0' && key <= '9') {
+        calc.number_Click(key - '0');
+      } else {
+        calc.number_Click(operators.at(key));
+      }
+    }
+    focus.reset();
+  }
+};
+
+using Handler = void (MemoryCommands::*)();
+
+struct Reorder {
+  const char* command;
+  Handler handler;
+  Entries before;
+  int selectedBefore;
+  Entries after;
+  int selectedAfter;
+  friend std::ostream& operator<<(std::ostream& out, const Reorder& r) {
+    out << r.command << " on";
+    for (const std::string& entry : r.before) out << ' ' << entry;
+    return out << " with " << r.selectedBefore << " selected";
+  }
+};
+
+class SelectionRule : public ::testing::TestWithParam<Reorder> {};
+
+TEST_P(SelectionRule, LeavesTheEntriesAndSelectionAndEndsAtTheFocusSink) {
+  const Reorder& r = GetParam();
+  Window window(r.before, r.selectedBefore);
+  (window.memory.*r.handler)();
+  EXPECT_EQ(window.list.entries(), r.after);
+  EXPECT_EQ(window.list.selection(), r.selectedAfter);
+  EXPECT_EQ(window.focus.sinkCount, 1);
+}
+
+constexpr Handler kRemove = &MemoryCommands::btnRemove_Click;
+constexpr Handler kRemoveAll = &MemoryCommands::Command5_Click;
+constexpr Handler kMoveUp = &MemoryCommands::Command16_Click;
+constexpr Handler kMoveDown = &MemoryCommands::Command17_Click;
+
+INSTANTIATE_TEST_SUITE_P(
+    Remove, SelectionRule,
+    ::testing::Values(Reorder{"Remove", kRemove, {"1", "2", "3"}, 0, {"2", "3"}, 0},
+                      Reorder{"Remove", kRemove, {"1", "2", "3"}, 1, {"1", "3"}, 1},
+                      Reorder{"Remove", kRemove, {"1", "2", "3"}, 2, {"1", "2"}, 1},
+                      Reorder{"Remove", kRemove, {"1", "2"}, 0, {"2"}, 0},
+                      Reorder{"Remove", kRemove, {"1"}, 0, {}, kNone},
+                      Reorder{"Remove", kRemove, {"1", "2", "3"}, kNone, {"1", "2"}, kNone},
+                      Reorder{"Remove", kRemove, {}, kNone, {}, kNone},
+                      Reorder{"Remove All", kRemoveAll, {"1", "2", "3"}, 1, {}, kNone},
+                      Reorder{"Remove All", kRemoveAll, {"1"}, kNone, {}, kNone},
+                      Reorder{"Remove All", kRemoveAll, {}, kNone, {}, kNone}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, SelectionRule,
+    ::testing::Values(Reorder{"Move up", kMoveUp, {"1", "2", "3"}, 2, {"1", "3", "2"}, 1},
+                      Reorder{"Move up", kMoveUp, {"1", "3", "2"}, 1, {"3", "1", "2"}, 0},
+                      Reorder{"Move up", kMoveUp, {"3", "1", "2"}, 0, {"3", "1", "2"}, 0},
+                      Reorder{"Move up", kMoveUp, {"1", "2", "3"}, kNone, {"1", "2", "3"}, kNone},
+                      Reorder{"Move up", kMoveUp, {"1", "2"}, 1, {"1", "2"}, 1},
+                      Reorder{"Move up", kMoveUp, {}, kNone, {}, kNone},
+                      Reorder{"Move down", kMoveDown, {"3", "1", "2"}, 0, {"1", "3", "2"}, 1},
+                      Reorder{"Move down", kMoveDown, {"1", "3", "2"}, 1, {"1", "2", "3"}, 2},
+                      Reorder{"Move down", kMoveDown, {"1", "2", "3"}, 2, {"1", "2", "3"}, 2},
+                      Reorder{
+                          "Move down", kMoveDown, {"1", "2", "3"}, kNone, {"1", "2", "3"}, kNone},
+                      Reorder{"Move down", kMoveDown, {"1", "2"}, 0, {"1", "2"}, 0},
+                      Reorder{"Move down", kMoveDown, {}, kNone, {}, kNone}));
+
+struct Addition {
+  const char* shown;
+  Entries before;
+  int selectedBefore;
+  Entries after;
+};
+
+TEST(Add, AppendsTheDisplayAsShownAndSelectsIt) {
+  const Addition cases[] = {{"0.50", {}, kNone, {"0.50"}},
+                            {"Error", {"1", "2"}, 0, {"1", "2", "Error"}},
+                            {"", {"1"}, kNone, {"1", ""}},
+                            {"12\u00B2", {"1"}, 0, {"1", "12\u00B2"}}};
+  for (const Addition& c : cases) {
+    Window window(c.before, c.selectedBefore);
+    window.display.setText(c.shown);
+    EXPECT_TRUE(window.memory.btnAdd_Click());
+    EXPECT_EQ(window.list.entries(), c.after) << c.shown;
+    EXPECT_EQ(window.list.selection(), window.list.count() - 1) << c.shown;
+    EXPECT_EQ(window.display.text(), c.shown);
+    EXPECT_EQ(window.focus.sinkCount, 1);
+  }
+}
+
+TEST(Add, LeavesTheCalculatorAsItWas) {
+  Window window;
+  window.type("5+0.50");
+  window.memory.btnAdd_Click();
+  const auto& calc = window.calc;
+  EXPECT_EQ(std::make_tuple(window.display.text(), calc.operand(0), calc.operand(1), calc.cn,
+                            calc.op, calc.decimal),
+            std::make_tuple(std::string("0.50"), Value(5.0), Value(0.5), 1, Value(4.0), true));
+}
+
+TEST(KeyA, AddsForEitherCaseAndIgnoresEveryOtherKey) {
+  const std::pair<std::int16_t, bool> keys[] = {{'a', true},  {'A', true},  {'b', false},
+                                                {'1', false}, {' ', false}, {0, false},
+                                                {-1, false},  {225, false}, {'a' + 256, false}};
+  for (const auto& [key, adds] : keys) {
+    Window window({"1"});
+    window.display.setText("7");
+    EXPECT_TRUE(window.memory.Picture1_KeyPress(key)) << key;
+    EXPECT_EQ(window.list.entries(), adds ? Entries({"1", "7"}) : Entries({"1"})) << key;
+    EXPECT_EQ(window.list.selection(), adds ? 1 : kNone) << key;
+    EXPECT_EQ(window.focus.sinkCount, adds ? 1 : 0) << key;
+  }
+}
+
+Entries fullList() {
+  Entries entries;
+  for (int i = 0; i < MemoryList::kCapacity; ++i) entries.push_back(std::to_string(i));
+  return entries;
+}
+
+// A full list refuses Add, changing nothing the user can see, and reports
+// the refusal so the window can signal it.
+TEST(FullList, RefusesAddAndTheKeyAAndKeepsEveryEntry) {
+  Window window(fullList(), 5);
+  window.display.setText("99");
+  EXPECT_FALSE(window.memory.btnAdd_Click());
+  EXPECT_FALSE(window.memory.Picture1_KeyPress('a'));
+  EXPECT_EQ(window.list.entries(), fullList());
+  EXPECT_EQ(window.list.selection(), 5);
+  EXPECT_EQ(window.display.text(), "99");
+  EXPECT_EQ(window.focus.sinkCount, 2);
+}
+
+TEST(FullList, TakesTheLastEntryAndRefusesTheOneAfter) {
+  Entries entries = fullList();
+  entries.pop_back();
+  Window window(entries);
+  window.display.setText("last");
+  EXPECT_TRUE(window.memory.btnAdd_Click());
+  EXPECT_EQ(window.list.count(), MemoryList::kCapacity);
+  EXPECT_EQ(window.list.selection(), MemoryList::kCapacity - 1);
+  EXPECT_EQ(window.list.entryText(MemoryList::kCapacity - 1), "last");
+  EXPECT_FALSE(window.memory.btnAdd_Click());
+  window.memory.btnRemove_Click();  // the selected last entry: room again
+  EXPECT_TRUE(window.memory.btnAdd_Click());
+  EXPECT_EQ(window.list.entryText(MemoryList::kCapacity - 1), "last");
+}
+
+TEST(FullList, MovesTheLastEntries) {
+  Window window(fullList(), MemoryList::kCapacity - 1);
+  window.memory.Command17_Click();
+  EXPECT_EQ(window.list.selection(), MemoryList::kCapacity - 1);
+  window.memory.Command16_Click();
+  EXPECT_EQ(window.list.selection(), MemoryList::kCapacity - 2);
+  EXPECT_EQ(window.list.entryText(MemoryList::kCapacity - 2), "32766");
+  EXPECT_EQ(window.list.entryText(MemoryList::kCapacity - 1), "32765");
+}
+
+struct Replacement {
+  const char* keys;
+  Entries before;
+  int selected;
+  Entries after;
+};
+
+// Replace writes the number text of the operand, not the display.
+TEST(Replace, RewritesTheSelectedEntryAndKeepsTheFocus) {
+  const Replacement cases[] = {
+      {"0.50", {"0.50"}, 0, {"0.5"}},     {"8/0=", {"1", "2", "3"}, 1, {"1", "0", "3"}},
+      {"7M0=", {"1", "2"}, 0, {"", "2"}},  // MOD by zero leaves the operand empty
+      {"5+6", {"1", "2"}, 1, {"1", "6"}}, {"42", {"1", "2"}, kNone, {"1", "2"}},
+  };
+  for (const Replacement& c : cases) {
+    Window window(c.before, c.selected);
+    window.type(c.keys);
+    window.memory.Command11_Click();
+    EXPECT_EQ(window.list.entries(), c.after) << c.keys;
+    EXPECT_EQ(window.list.selection(), c.selected) << c.keys;
+    EXPECT_EQ(window.focus.sinkCount, 0) << c.keys;
+  }
+}
+
+struct Recollection {
+  const char* entry;
+  const char* display;
+  double operand;
+};
+
+// The operand was 7 before each recall.
+TEST(Recall, ShowsTheEntryAndReadsItsLeadingNumber) {
+  const Recollection cases[] = {
+      {"12", "12", 12},        {"Error", "Error", 0},   {"", "", 0}, {"-2.5abc", "-2.5abc", -2.5},
+      {"1e999", "1e999", 7},  // beyond the double range: the operand stays
+      {"-1e999", "-1e999", 7}, {"1e-999", "1e-999", 0},
+  };
+  for (const Recollection& c : cases) {
+    Window window({"3", c.entry}, 1);
+    window.type("7");
+    window.memory.List1_DblClick();
+    EXPECT_EQ(window.display.text(), c.display) << c.entry;
+    EXPECT_EQ(window.calc.current(), c.operand) << c.entry;
+    EXPECT_EQ(window.list.entries(), Entries({"3", c.entry})) << c.entry;
+    EXPECT_EQ(window.list.selection(), 1) << c.entry;
+    EXPECT_EQ(window.focus.sinkCount, 0) << c.entry;
+  }
+}
+
+TEST(Recall, DoesNothingWithoutASelection) {
+  Window window({"12"});
+  window.type("7");
+  window.memory.List1_DblClick();
+  EXPECT_EQ(window.display.text(), "7");
+  EXPECT_EQ(window.calc.current(), 7.0);
+}
+
+TEST(Recall, ContinuesLikeTypedDigitsAndKeepsTheOperatorPending) {
+  Window window({"12"}, 0);
+  window.type("5+");
+  window.memory.List1_DblClick();
+  window.type("3=");
+  EXPECT_EQ(window.tape.lines().front(), "5 + 123");
+  EXPECT_EQ(window.display.text(), "128");
+}
+
+TEST(MemoryList, ErrorEntryRoundTrip) {
+  Window window;
+  window.type("8/0=");
+  window.memory.btnAdd_Click();
+  window.type("5");
+  window.memory.List1_DblClick();
+  EXPECT_EQ(window.list.entries(), Entries({"Error"}));
+  EXPECT_EQ(window.display.text(), "Error");
+  EXPECT_EQ(window.calc.current(), 0.0);
+}
+
+// Which commands end at the focus sink, on a list with a selection, one
+// without, and an empty one.
+TEST(MemoryList, FocusSinkOnEveryPathOfTheCommandsThatUseIt) {
+  const std::pair<Handler, int> commands[] = {{kRemove, 1},
+                                              {kRemoveAll, 1},
+                                              {kMoveUp, 1},
+                                              {kMoveDown, 1},
+                                              {&MemoryCommands::Command11_Click, 0},
+                                              {&MemoryCommands::List1_DblClick, 0}};
+  const std::pair<Entries, int> lists[] = {
+      {{"1", "2", "3"}, 1}, {{"1", "2", "3"}, kNone}, {{}, kNone}};
+  for (const auto& [handler, sinks] : commands) {
+    for (const auto& [entries, selected] : lists) {
+      Window window(entries, selected);
+      (window.memory.*handler)();
+      EXPECT_EQ(window.focus.sinkCount, sinks);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tallyfern

@@ -1,0 +1,20 @@
+#include "core/clipboard_commands.h"
+
+namespace tallyfern {
+
+ClipboardCommands::ClipboardCommands(Calculator& calculator, Display& display, Clipboard& clipboard,
+                                     Focus& focus)
+    : calculator_(calculator), display_(display), clipboard_(clipboard), focus_(focus) {}
+
+void ClipboardCommands::Command13_Click() {
+  clipboard_.setText(display_.text());
+  focus_.toFocusSink();
+}
+
+void ClipboardCommands::Command14_Click() {
+  display_.setText(clipboard_.text());
+  calculator_.readCurrentFromDisplay();
+  focus_.toFocusSink();
+}
+
+}  // namespace tallyfern

@@ -1,0 +1,79 @@
+#include "core/clipboard_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fakes.h"
+#include "tape/tape_buffer.h"
+
+namespace tallyfern {
+namespace {
+
+class TextClipboard final : public Clipboard {
+ public:
+  std::string text() const override { return text_; }
+  void setText(const std::string& text) override { text_ = text; }
+
+ private:
+  std::string text_;
+};
+
+struct ClipboardFixture : ::testing::Test {
+  testing::TextDisplay display;
+  TapeBuffer tape;
+  testing::FocusRecorder focus;
+  TextClipboard clipboard;
+  Calculator calc{display, tape, focus};
+  ClipboardCommands commands{calc, display, clipboard, focus};
+
+  void SetUp() override { calc.Form_Load(); }
+};
+
+TEST_F(ClipboardFixture, CopyPutsTheDisplayAsShown) {
+  for (const char* shown : {"Error", "5.", "", "0.50"}) {
+    display.setText(shown);
+    commands.Command13_Click();
+    EXPECT_EQ(clipboard.text(), shown);
+  }
+  EXPECT_EQ(focus.sinkCount, 4);
+}
+
+TEST_F(ClipboardFixture, PasteShowsTheTextAndTakesItsLeadingNumber) {
+  const struct {
+    const char* clipboard;
+    double operand;
+  } cases[] = {{"12abc", 12}, {"", 0}, {"Error", 0}, {"3\n4\n5", 3}, {"  -2.5e1 apples", -25}};
+  for (const auto& c : cases) {
+    clipboard.setText(c.clipboard);
+    commands.Command14_Click();
+    EXPECT_EQ(display.text(), c.clipboard);
+    EXPECT_EQ(calc.current(), c.operand) << c.clipboard;
+  }
+}
+
+TEST_F(ClipboardFixture, PastedOperandJoinsThePendingOperation) {
+  clipboard.setText("12abc");
+  commands.Command14_Click();
+  calc.number_Click(15);  // +
+  calc.number_Click(3);
+  calc.equal_Click();
+  EXPECT_EQ(display.text(), "15");
+  EXPECT_EQ(tape.lines().front(), "12 + 3");
+}
+
+TEST_F(ClipboardFixture, PasteOfHugeOrOverflowingTextKeepsTheOperandFinite) {
+  calc.number_Click(7);
+  clipboard.setText("1e999");
+  commands.Command14_Click();
+  EXPECT_EQ(display.text(), "1e999");
+  EXPECT_EQ(calc.current(), 7.0);
+
+  std::string huge(10'000'000, '4');
+  huge[5] = '\0';  // binary data after the leading number
+  clipboard.setText(huge);
+  commands.Command14_Click();
+  EXPECT_EQ(display.text().size(), huge.size());
+  EXPECT_EQ(calc.current(), 44444.0);
+}
+
+}  // namespace
+}  // namespace tallyfern

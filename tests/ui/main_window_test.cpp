@@ -1,0 +1,269 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "ui/display_label.h"
+#include "ui/key_button.h"
+#include "window_driver.h"
+
+using tallyfern::DisplayLabel;
+using tallyfern::KeyButton;
+using tallyfern::MainWindow;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void startsInTheFullViewWithTheFocusOnKeyOne();
+  void keypadSequences_data();
+  void keypadSequences();
+  void viewToggleSwitchesSizeAndCaption();
+  void compactViewShowsOnlyTheKeypadBlock();
+  void everyCaptionFitsItsButton();
+  void tabVisitsTheControlsInTabIndexOrder();
+  void copyAndPasteRoundTripTheDisplay();
+  void pasteOfAnythingTheClipboardHoldsIsHarmless_data();
+  void pasteOfAnythingTheClipboardHoldsIsHarmless();
+  void editMenuOpensOnARightButtonReleaseOverTheDisplay();
+  void closingEndsTheProgramWithItsOtherWindows();
+
+ private:
+  QPushButton* button(const QString& name) const { return driver_->button(name); }
+  void click(const QString& names) { driver_->click(names); }
+  QString display() const { return driver_->display(); }
+  QString tape() const { return driver_->tape(); }
+  static QString focused() { return WindowDriver::focused(); }
+
+  std::unique_ptr<WindowDriver> driver_;
+  MainWindow* window_ = nullptr;
+};
+
+void MainWindowTest::init() {
+  driver_ = std::make_unique<WindowDriver>();
+  window_ = &driver_->window();
+  QVERIFY(driver_->ready());
+}
+
+void MainWindowTest::cleanup() {
+  window_ = nullptr;
+  driver_.reset();
+}
+
+void MainWindowTest::startsInTheFullViewWithTheFocusOnKeyOne() {
+  QCOMPARE(window_->size(), MainWindow::fullClientSize());
+  QCOMPARE(button("Command1")->text(), QStringLiteral("<---"));
+  QCOMPARE(focused(), QStringLiteral("number(1)"));
+  QCOMPARE(display(), QStringLiteral("0"));
+  for (int digit = 0; digit <= 9; ++digit) {
+    QCOMPARE(button(QStringLiteral("number(%1)").arg(digit))->text(), QString::number(digit));
+  }
+  QCOMPARE(window_->windowTitle(), QStringLiteral("Tallyfern"));
+}
+
+void MainWindowTest::keypadSequences_data() {
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("tapeText");
+  const QString rule = QString::fromUtf8("\u00AF\u00AF\u00AF\u00AF\u00AF");
+  QTest::newRow("worked example") << "1 2 + 3 ="
+                                  << "15"
+                                  << "12 + 3\n" + rule + "\n15\n";
+  QTest::newRow("digits after a result append") << "1 2 + 3 = 7"
+                                                << "157"
+                                                << "12 + 3\n" + rule + "\n15\n";
+  QTest::newRow("operator completes the pending one")
+      << "2 + 3 * 4 ="
+      << "20"
+      << "2 + 3\n" + rule + "\n5\n5 x 4\n" + rule + "\n20\n";
+  QTest::newRow("division by zero") << "8 / 0 ="
+                                    << "Error"
+                                    << "8 / 0\n" + rule + "\n0\n";
+  QTest::newRow("mod by zero") << "7 MOD 0 ="
+                               << "Error"
+                               << "7  0\n" + rule + "\n\n";
+  QTest::newRow("decimal entry") << "0 . 0 5"
+                                 << "0.05"
+                                 << "";
+  QTest::newRow("backspace and clear") << "1 2 3 <- C 4"
+                                       << "4"
+                                       << "";
+  QTest::newRow("clear both") << "9 + 8 CE"
+                              << "0"
+                              << "";
+  QTest::newRow("root") << "2 7 y~x 3 ="
+                        << "3"
+                        << "27 ROOT 3\n" + rule + "\n3\n";
+}
+
+void MainWindowTest::keypadSequences() {
+  QFETCH(QString, keys);
+  click(keys);
+  QTEST(display(), "shown");
+  QTEST(tape(), "tapeText");
+  QCOMPARE(focused(), QStringLiteral("Picture1"));
+}
+
+void MainWindowTest::viewToggleSwitchesSizeAndCaption() {
+  click("Command1");
+  QCOMPARE(window_->size(), MainWindow::compactClientSize());
+  QCOMPARE(button("Command1")->text(), QStringLiteral("--->"));
+  QCOMPARE(focused(), QStringLiteral("Picture1"));
+
+  click("4 + 4 =");  // the hidden tape still records
+  QVERIFY(tape().endsWith("\n8\n"));
+
+  click("Command1");
+  QCOMPARE(window_->size(), MainWindow::fullClientSize());
+  QCOMPARE(button("Command1")->text(), QStringLiteral("<---"));
+}
+
+void MainWindowTest::compactViewShowsOnlyTheKeypadBlock() {
+  click("Command1");
+  const QRect compact = window_->rect();
+  QStringList inView = {"Label1",   "C",      "CE",   "Command13", "Command14",
+                        "Factoral", "SqrNum", "back", "equal",     "Command1"};
+  for (int k = 0; k <= 17; ++k) inView << QStringLiteral("number(%1)").arg(k);
+  for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->objectName().isEmpty() || child->isWindow()) continue;
+    const QRect place = child->geometry();
+    if (inView.contains(child->objectName())) {
+      QVERIFY2(compact.contains(place), qPrintable(child->objectName() + " is cut off"));
+    } else {
+      QVERIFY2(!compact.intersects(place), qPrintable(child->objectName() + " shows"));
+    }
+  }
+}
+
+void MainWindowTest::everyCaptionFitsItsButton() {
+  for (KeyButton* key : window_->findChildren<KeyButton*>()) {
+    const QRect area = key->captionArea();
+    const QFontMetrics metrics(key->font());
+    const QRect needed =
+        metrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, key->text());
+    QVERIFY2(needed.height() <= area.height() + 1,
+             qPrintable(key->objectName() + " caption is too tall: " + key->text()));
+    for (const QString& word : key->text().split(' ', Qt::SkipEmptyParts)) {
+      QVERIFY2(metrics.horizontalAdvance(word) <= area.width(),
+               qPrintable(key->objectName() + " caption is too wide: " + word));
+    }
+  }
+}
+
+void MainWindowTest::tabVisitsTheControlsInTabIndexOrder() {
+  const QStringList expected = {
+      "number(1)", "number(0)", "number(2)",  "number(3)",  "number(4)",  "number(5)",
+      "number(6)", "number(7)", "number(8)",  "number(9)",  "number(10)", "number(11)",
+      "C",         "CE",        "number(12)", "number(13)", "number(14)", "number(15)",
+      "equal",     "back",      "number(16)", "number(17)", "Text1",      "Command1",
+      "Factoral",  "SqrNum",    "List1",      "btnAdd",     "btnRemove",  "Command2",
+      "Command3",  "Command4",  "btnSin",     "btnCos",     "btnTan",     "Command5",
+      "Command6",  "Command7",  "number(18)", "number(19)", "number(20)", "Command9",
+      "Command10", "btnChar",   "Command15",  "command12",  "Command13",  "Command14",
+      "Picture1",  "Command8",  "Command11",  "Command16",  "Command17",  "number(1)"};
+  QStringList visited = {focused()};
+  for (int i = 1; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << focused();
+  }
+  QCOMPARE(visited, expected);
+}
+
+void MainWindowTest::copyAndPasteRoundTripTheDisplay() {
+  click("8 / 0 = Command13");
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Error"));
+  QCOMPARE(focused(), QStringLiteral("Picture1"));
+
+  QApplication::clipboard()->setText(QStringLiteral("12abc"));
+  click("CE Command14");
+  QCOMPARE(display(), QStringLiteral("12abc"));
+  click("+ 3 =");
+  QCOMPARE(display(), QStringLiteral("15"));
+  QVERIFY(
+      tape().endsWith("12 + 3\n" + QString::fromUtf8("\u00AF\u00AF\u00AF\u00AF\u00AF") + "\n15\n"));
+}
+
+void MainWindowTest::pasteOfAnythingTheClipboardHoldsIsHarmless_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("shownStart");
+  QTest::newRow("nothing") << 0 << "";
+  QTest::newRow("only an image") << 1 << "";
+  QTest::newRow("ten megabytes of digits") << 2 << "1111";
+  QTest::newRow("several lines") << 3 << "3\n4";
+  QTest::newRow("binary") << 4 << QString(QChar(0)).append("\x01\x7f");
+}
+
+void MainWindowTest::pasteOfAnythingTheClipboardHoldsIsHarmless() {
+  QFETCH(int, kind);
+  QFETCH(QString, shownStart);
+  auto* data = new QMimeData;
+  switch (kind) {
+    case 1:
+      data->setImageData(QImage(8, 8, QImage::Format_RGB32));
+      break;
+    case 2:
+      data->setText(QString(10'000'000, '1'));
+      break;
+    case 3:
+      data->setText("3\n4\n5");
+      break;
+    case 4:
+      data->setText(QString(QChar(0)) + "\x01\x7f" + QChar(0xFFFF));
+      break;
+    default:
+      break;
+  }
+  QApplication::clipboard()->setMimeData(data);
+  click("7 + Command14");
+  QVERIFY(display().startsWith(shownStart));
+  click("1 =");  // the pasted operand is usable and nothing hangs
+  QVERIFY(!display().isEmpty());
+  QCOMPARE(focused(), QStringLiteral("Picture1"));
+}
+
+void MainWindowTest::editMenuOpensOnARightButtonReleaseOverTheDisplay() {
+  auto* menu = window_->findChild<QMenu*>("mnuEdit");
+  auto* label = window_->findChild<DisplayLabel*>("Label1");
+  QTest::mouseRelease(label, Qt::LeftButton);
+  QVERIFY(!menu->isVisible());
+  QTest::mouseRelease(window_->findChild<QLabel*>("Label2"), Qt::RightButton);
+  QVERIFY(!menu->isVisible());
+
+  QTest::mouseRelease(label, Qt::RightButton);
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  QCOMPARE(menu->actions().size(), 2);
+  QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Copy"));
+  QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Paste"));
+
+  QApplication::clipboard()->setText(QStringLiteral("42"));
+  menu->actions()[1]->trigger();
+  menu->close();
+  QCOMPARE(display(), QStringLiteral("42"));
+}
+
+void MainWindowTest::closingEndsTheProgramWithItsOtherWindows() {
+  auto* other = new QWidget(window_, Qt::Window);
+  other->show();
+  QVERIFY(QTest::qWaitForWindowExposed(other));
+  QTimer::singleShot(0, window_, [this] { window_->close(); });
+  QTimer safetyNet;  // ends a loop that closing failed to end, so the test fails instead of hanging
+  safetyNet.setSingleShot(true);
+  connect(&safetyNet, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+  safetyNet.start(10000);
+  QCOMPARE(QApplication::exec(), 0);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

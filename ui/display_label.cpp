@@ -1,0 +1,49 @@
+#include "ui/display_label.h"
+
+#include <QMouseEvent>
+
+namespace tallyfern {
+namespace {
+
+// More characters than the display can ever show at once.
+constexpr qsizetype kShownCharacters = 200;
+constexpr std::size_t kShownBytes = kShownCharacters * 4;
+
+QString shownPart(const std::string& text) {
+  const std::size_t from = text.size() > kShownBytes ? text.size() - kShownBytes : 0;
+  QString shown = QString::fromUtf8(text.data() + from, static_cast<qsizetype>(text.size() - from));
+  if (shown.size() > kShownCharacters) shown = shown.right(kShownCharacters);
+  if (!shown.isEmpty() && shown.front().isLowSurrogate()) shown.remove(0, 1);
+  for (QChar& c : shown) {
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char(' ');
+  }
+  return shown;
+}
+
+}  // namespace
+
+DisplayLabel::DisplayLabel(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setFrameShape(QFrame::Box);
+  setLineWidth(1);
+  setAutoFillBackground(true);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, Qt::white);
+  setPalette(colours);
+  setAccessibleDescription(tr("Display"));
+  setText(std::string("0"));
+}
+
+void DisplayLabel::setText(const std::string& text) {
+  text_ = text;
+  QLabel::setText(shownPart(text_));
+}
+
+void DisplayLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton)
+    emit rightButtonReleased(event->globalPosition().toPoint());
+  QLabel::mouseReleaseEvent(event);
+}
+
+}  // namespace tallyfern

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLabel>
+#include <string>
+
+#include "core/display.h"
+
+namespace tallyfern {
+
+// The calculator's display. It keeps its text exactly as given, however long
+// or strange, but shows only what a one-line display can: the end of the
+// text (it is right-aligned), on one line, with control characters blanked.
+class DisplayLabel final : public QLabel, public Display {
+  Q_OBJECT
+
+ public:
+  explicit DisplayLabel(QWidget* parent = nullptr);
+
+  std::string text() const override { return text_; }
+  void setText(const std::string& text) override;
+
+ signals:
+  void rightButtonReleased(QPoint globalPosition);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  std::string text_;
+};
+
+}  // namespace tallyfern

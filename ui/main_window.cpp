@@ -1,0 +1,231 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "core/number_text.h"
+#include "ui/display_label.h"
+#include "ui/focus_sink.h"
+#include "ui/key_button.h"
+#include "ui/main_window_layout.h"
+#include "ui/memory_list_view.h"
+#include "ui/svg_picture.h"
+#include "ui/tape_view.h"
+#include "ui/twips.h"
+
+namespace tallyfern {
+namespace {
+
+const QString kFullViewCaption = QStringLiteral("<---");
+const QString kCompactViewCaption = QStringLiteral("--->");
+
+QRect toRect(const TwipsRect& place) {
+  return rectFromTwips(place.left, place.top, place.width, place.height);
+}
+
+// A fixed, light look: the window is classic light grey whatever the
+// desktop's theme, so every caption keeps its contrast.
+QPalette classicPalette(QPalette colours) {
+  const QColor lightGrey(192, 192, 192);
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    colours.setColor(group, QPalette::Window, lightGrey);
+    colours.setColor(group, QPalette::WindowText, Qt::black);
+    colours.setColor(group, QPalette::Button, QColor(224, 224, 224));
+    colours.setColor(group, QPalette::ButtonText, Qt::black);
+    colours.setColor(group, QPalette::Base, Qt::white);
+    colours.setColor(group, QPalette::Text, Qt::black);
+  }
+  colours.setColor(QPalette::Disabled, QPalette::Window, lightGrey);
+  return colours;
+}
+
+QLabel* makeLabel(const QString& caption, const TwipsRect& place, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setGeometry(toRect(place));
+  return label;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral("Tallyfern"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setPalette(classicPalette(palette()));
+  setAutoFillBackground(true);
+  QFont classicFont = font();
+  classicFont.setPointSize(8);
+  setFont(classicFont);
+
+  new SvgPicture(QStringLiteral(":/images/nautilus.svg"), this);
+  findChild<SvgPicture*>()->setGeometry(toRect(layout::kPicture));
+
+  display_ = new DisplayLabel(this);
+  display_->setObjectName(QStringLiteral("Label1"));
+  display_->setGeometry(toRect(layout::kDisplay));
+  QFont displayFont = display_->font();
+  displayFont.setPointSize(10);
+  display_->setFont(displayFont);
+  connect(display_, &DisplayLabel::rightButtonReleased, this,
+          [this](QPoint at) { Label1_MouseUp(Qt::RightButton, at); });
+
+  focusSink_ = new FocusSink(this);
+  focusSink_->setObjectName(QStringLiteral("Picture1"));
+  focusSink_->setGeometry(toRect(layout::kFocusSink));
+
+  buildTapeAndMemory();
+  Focus& focus = *this;
+  commands_ = std::make_unique<Commands>(*display_, *tape_, *memoryList_, clipboard_, focus);
+  buildKeypad();
+  buildButtons();
+  buildEditMenu();
+  setTabOrder();
+
+  setGeometry(QRect(pointFromTwips(layout::kOpening.left, layout::kOpening.top), fullClientSize()));
+  setFixedSize(fullClientSize());
+  Form_Load();
+  number_[1]->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+QSize MainWindow::fullClientSize() {
+  return sizeFromTwips(layout::kOpening.width, layout::kOpening.height);
+}
+
+QSize MainWindow::compactClientSize() {
+  return sizeFromTwips(layout::kCompactWidth, layout::kCompactHeight);
+}
+
+void MainWindow::buildKeypad() {
+  for (int index = 0; index < static_cast<int>(kKeypad.size()); ++index) {
+    const KeySpec& key = kKeypad[static_cast<std::size_t>(index)];
+    auto* button = new KeyButton(QString::fromUtf8(key.caption), key.face, this);
+    button->setObjectName(QStringLiteral("number(%1)").arg(index));
+    button->setGeometry(toRect(key.place));
+    if (key.face != Face::Standard) button->setCursor(Qt::ArrowCursor);
+    if (key.description) button->setAccessibleDescription(tr(key.description));
+    button->setProperty("tabIndex", key.tabIndex);
+    connect(button, &QPushButton::clicked, this,
+            [this, index] { commands_->calculator.number_Click(index); });
+    number_[static_cast<std::size_t>(index)] = button;
+  }
+  QFont bold = number_[keys::kDecimalPoint]->font();
+  bold.setPointSize(12);
+  bold.setBold(true);
+  number_[keys::kDecimalPoint]->setFont(bold);
+}
+
+void MainWindow::buildButtons() {
+  for (const ButtonSpec& spec : kButtons) {
+    auto* button = new KeyButton(QString::fromUtf8(spec.caption), spec.face, this);
+    button->setObjectName(QString::fromLatin1(spec.name));
+    button->setGeometry(toRect(spec.place));
+    if (spec.arrowPointer) button->setCursor(Qt::ArrowCursor);
+    if (spec.description) button->setAccessibleDescription(tr(spec.description));
+    button->setProperty("tabIndex", spec.tabIndex);
+    const auto click = spec.click;
+    connect(button, &QPushButton::clicked, this, [this, click] { click(*this); });
+  }
+  viewToggle_ = findChild<KeyButton*>(QStringLiteral("Command1"));
+}
+
+void MainWindow::buildTapeAndMemory() {
+  makeLabel(tr("Paper Tape :"), layout::kTapeLabel, this)->setObjectName(QStringLiteral("Label2"));
+  tape_ = new TapeView(this);
+  tape_->setObjectName(QStringLiteral("Text1"));
+  tape_->setGeometry(toRect(layout::kTape));
+  tape_->setTabChangesFocus(true);
+  tape_->setProperty("tabIndex", layout::kTapeTabIndex);
+
+  makeLabel(tr("Memory :"), layout::kMemoryLabel, this)->setObjectName(QStringLiteral("Label3"));
+  memoryList_ = new MemoryListView(this);
+  memoryList_->setObjectName(QStringLiteral("List1"));
+  memoryList_->setGeometry(toRect(layout::kMemoryList));
+  memoryList_->setProperty("tabIndex", layout::kMemoryListTabIndex);
+
+  focusSink_->setProperty("tabIndex", layout::kFocusSinkTabIndex);
+  connect(focusSink_, &FocusSink::characterTyped, this, [this](std::int16_t code) {
+    if (!commands_->memory.Picture1_KeyPress(code)) QApplication::beep();
+  });
+  connect(memoryList_, &MemoryListView::entryDoubleClicked, this,
+          [this] { commands_->memory.List1_DblClick(); });
+}
+
+void MainWindow::buildEditMenu() {
+  editMenu_ = new QMenu(tr("Edit"), this);
+  editMenu_->setObjectName(QStringLiteral("mnuEdit"));
+  QAction* copy = editMenu_->addAction(tr("Copy"));
+  copy->setObjectName(QStringLiteral("mnuCopy"));
+  connect(copy, &QAction::triggered, this, [this] { commands_->clipboard.Command13_Click(); });
+  QAction* paste = editMenu_->addAction(tr("Paste"));
+  paste->setObjectName(QStringLiteral("mnuPaste"));
+  connect(paste, &QAction::triggered, this, [this] { commands_->clipboard.Command14_Click(); });
+}
+
+// The Tab key visits the controls in the order of their tab indexes.
+void MainWindow::setTabOrder() {
+  std::vector<std::pair<int, QWidget*>> order;
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QVariant tabIndex = child->property("tabIndex");
+    if (tabIndex.isValid()) order.emplace_back(tabIndex.toInt(), child);
+  }
+  std::sort(order.begin(), order.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(order[i - 1].second, order[i].second);
+  }
+}
+
+void MainWindow::Form_Load() {
+  for (int digit = 0; digit <= keys::kLastDigit; ++digit) {
+    number_[static_cast<std::size_t>(digit)]->setText(
+        QString::fromStdString(numberText(static_cast<double>(digit))));
+  }
+  commands_->calculator.Form_Load();
+}
+
+void MainWindow::Command1_Click() {
+  viewToggle_->setText(viewToggle_->text() == kFullViewCaption ? kCompactViewCaption
+                                                               : kFullViewCaption);
+  setFixedSize(width() == compactClientSize().width() ? fullClientSize() : compactClientSize());
+  toFocusSink();
+}
+
+// A full memory list refuses the entry; the beep says so.
+void MainWindow::btnAdd_Click() {
+  if (!commands_->memory.btnAdd_Click()) QApplication::beep();
+}
+
+void MainWindow::Label1_MouseUp(Qt::MouseButton button, QPoint globalPosition) {
+  if (button == Qt::RightButton) editMenu_->popup(globalPosition);
+}
+
+void MainWindow::toFocusSink() { focusSink_->setFocus(Qt::OtherFocusReason); }
+
+void MainWindow::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  for (const GrooveLine& line : kGrooves) {
+    QColor colour = palette().color(QPalette::WindowText);
+    if (line.colour == LineColour::Black) colour = Qt::black;
+    if (line.colour == LineColour::White) colour = Qt::white;
+    painter.setPen(QPen(colour, 1));
+    painter.drawLine(pointFromTwips(line.x1, line.y1), pointFromTwips(line.x2, line.y2));
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  QCoreApplication::quit();
+}
+
+}  // namespace tallyfern

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+
+#include "ui/key_button.h"
+
+namespace tallyfern {
+
+class MainWindow;
+
+// Places and sizes in twips: left, top, width, height.
+struct TwipsRect {
+  int left, top, width, height;
+};
+
+// One push button of the main window: what it is called, shows and does.
+struct ButtonSpec {
+  const char* name;
+  const char* caption;
+  TwipsRect place;
+  int tabIndex;
+  Face face;
+  bool arrowPointer;
+  const char* description;  // for screen readers, where the caption alone is not enough
+  void (*click)(MainWindow&);
+};
+
+// The 21 keypad keys, number(0) to number(20). Digit keys are stored with
+// the caption "1"; loading the window labels them.
+struct KeySpec {
+  const char* caption;
+  TwipsRect place;
+  int tabIndex;
+  Face face;
+  const char* description;
+};
+
+enum class LineColour { Black, White, Default };
+
+struct GrooveLine {
+  int x1, y1, x2, y2;
+  LineColour colour;
+};
+
+extern const std::array<KeySpec, 21> kKeypad;
+extern const std::array<ButtonSpec, 29> kButtons;
+extern const std::array<GrooveLine, 8> kGrooves;
+
+namespace layout {
+inline constexpr TwipsRect kPicture{30, 15, 525, 495};
+inline constexpr TwipsRect kDisplay{585, 105, 2205, 300};
+inline constexpr TwipsRect kTapeLabel{4095, 30, 1425, 195};
+inline constexpr TwipsRect kTape{4095, 240, 2910, 3405};
+inline constexpr TwipsRect kMemoryLabel{4095, 3750, 1275, 240};
+inline constexpr TwipsRect kMemoryList{4095, 3975, 2655, 840};
+inline constexpr TwipsRect kFocusSink{-400, 4335, 345, 195};
+inline constexpr int kTapeTabIndex = 23;
+inline constexpr int kMemoryListTabIndex = 27;
+inline constexpr int kFocusSinkTabIndex = 51;
+
+// Client sizes of the two views. The compact view shows the display, the
+// keypad block and the view toggle, and stops short of the grooves.
+inline constexpr TwipsRect kOpening{1455, 1695, 7110, 4935};
+inline constexpr int kCompactWidth = 2880;
+inline constexpr int kCompactHeight = 3690;
+}  // namespace layout
+
+}  // namespace tallyfern

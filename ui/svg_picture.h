@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace tallyfern {
+
+// A picture stretched to fill the widget, drawn from an SVG resource so it
+// stays crisp at any scale.
+class SvgPicture final : public QWidget {
+  Q_OBJECT
+
+ public:
+  SvgPicture(const QString& resource, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString resource_;
+};
+
+}  // namespace tallyfern

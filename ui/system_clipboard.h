@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/clipboard_commands.h"
+
+namespace tallyfern {
+
+// The desktop's clipboard, as text.
+class SystemClipboard final : public Clipboard {
+ public:
+  std::string text() const override;
+  void setText(const std::string& text) override;
+};
+
+}  // namespace tallyfern
