@@ -23,13 +23,17 @@ void PrintOneLineToTheTapeBox(benchmark::State& state) {
 }
 BENCHMARK(PrintOneLineToTheTapeBox)->Arg(1'000)->Arg(10'000)->Arg(100'000);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+// One command writing many lines, as Factors to Tape does for the operand
+// with the most divisors: the box repaints once, after the command.
+void PrintTheLinesOfOneCommand(benchmark::State& state) {
+  tallyfern::TapeView tape;
+  tape.resize(194, 227);
+  tape.show();
+  for (auto _ : state) {
+    for (int64_t line = 0; line < state.range(0); ++line) tape.MyPrint("1047566520");
+    QApplication::processEvents();
+  }
 }
+BENCHMARK(PrintTheLinesOfOneCommand)->Arg(1'600)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -2,7 +2,9 @@
 
 #include "core/calculator.h"
 #include "core/clipboard_commands.h"
+#include "core/divisors.h"
 #include "core/scientific.h"
+#include "memory/list_statistics.h"
 #include "memory/memory_commands.h"
 
 namespace tallyfern {
@@ -15,11 +17,15 @@ struct Commands {
       : calculator(display, tape, focus),
         scientific(calculator, display, tape, focus),
         memory(memoryList, calculator, display, focus),
+        statistics(memoryList, calculator, display, focus),
+        divisors(calculator, tape, memoryList, focus),
         clipboard(calculator, display, systemClipboard, focus) {}
 
   Calculator calculator;
   ScientificCommands scientific;
   MemoryCommands memory;
+  ListStatisticsCommands statistics;
+  DivisorCommands divisors;
   ClipboardCommands clipboard;
 };
 
