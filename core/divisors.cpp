@@ -50,11 +50,12 @@ void DivisorCommands::Command6_Click() {
   focus_.toFocusSink();
 }
 
-void DivisorCommands::Command7_Click() {
+bool DivisorCommands::Command7_Click() {
   const std::vector<std::string> texts = divisorTexts(valueOf(calculator_.current()));
   // All or none: a partial list would pass for the complete one.
-  if (!texts.empty()) list_.appendAll(texts);
+  const bool appended = texts.empty() || list_.appendAll(texts);
   focus_.toFocusSink();
+  return appended;
 }
 
 }  // namespace tallyfern

@@ -41,8 +41,9 @@ class DivisorCommands {
   void Command6_Click();
 
   // One entry per divisor, appended in one batch; the selection stays. When
-  // they do not all fit in the list, none is appended.
-  void Command7_Click();
+  // they do not all fit in the list, none is appended and it returns false,
+  // so the window can say that the list refused them.
+  bool Command7_Click();
 
  private:
   Calculator& calculator_;

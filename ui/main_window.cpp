@@ -201,9 +201,13 @@ void MainWindow::Command1_Click() {
   toFocusSink();
 }
 
-// A full memory list refuses the entry; the beep says so.
+// A full memory list refuses new entries; the beep says so.
 void MainWindow::btnAdd_Click() {
   if (!commands_->memory.btnAdd_Click()) QApplication::beep();
+}
+
+void MainWindow::Command7_Click() {
+  if (!commands_->divisors.Command7_Click()) QApplication::beep();
 }
 
 void MainWindow::Label1_MouseUp(Qt::MouseButton button, QPoint globalPosition) {

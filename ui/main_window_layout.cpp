@@ -64,7 +64,7 @@ const std::array<ButtonSpec, 29> kButtons = {{
     {"Command6", "Factors to Tape", {3030, 1380, 780, 420}, 37, Face::White, true,
      "List the whole-number divisors on the paper tape", [](MainWindow& w) { w.commands().divisors.Command6_Click(); }},
     {"Command7", "Factors to Mem", {3030, 1800, 780, 420}, 38, Face::White, true,
-     "Add the whole-number divisors to the memory list", [](MainWindow& w) { w.commands().divisors.Command7_Click(); }},
+     "Add the whole-number divisors to the memory list", [](MainWindow& w) { w.Command7_Click(); }},
     {"btnChar", "Char", {3030, 3120, 780, 270}, 44, Face::White, true,
      "Open the character codes window", noCommandYet},
     {"Command8", "Factor", {3030, 3390, 780, 270}, 52, Face::White, true,

@@ -114,6 +114,7 @@ void MemoryListView::replaceAll(const std::vector<std::string>& texts) {
     addInOneBatch(texts);
   }
   select(kNoSelection);
+  scrollToTop();
 }
 
 void MemoryListView::addInOneBatch(const std::vector<std::string>& texts) {

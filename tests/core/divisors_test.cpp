@@ -93,7 +93,7 @@ TEST(FactorsToMem, AppendsNothingWhenTheDivisorsDoNotAllFit) {
     Desk desk;
     desk.list.replaceAll(std::vector<std::string>(MemoryList::kCapacity - room, "1"));
     desk.enter(12);  // six divisors
-    desk.commands.Command7_Click();
+    EXPECT_EQ(desk.commands.Command7_Click(), room >= 6);
     const int expected = room >= 6 ? MemoryList::kCapacity : MemoryList::kCapacity - room;
     EXPECT_EQ(desk.list.count(), expected) << "room for " << room;
     EXPECT_EQ(desk.list.entryText(desk.list.count() - 1), room >= 6 ? "12" : "1");
