@@ -108,7 +108,7 @@ QSize MainWindow::compactClientSize() {
 
 void MainWindow::buildKeypad() {
   for (int index = 0; index < static_cast<int>(kKeypad.size()); ++index) {
-    const KeySpec& key = kKeypad[static_cast<std::size_t>(index)];
+    const KeyEntry& key = kKeypad[static_cast<std::size_t>(index)];
     auto* button = new KeyButton(QString::fromUtf8(key.caption), key.face, this);
     button->setObjectName(QStringLiteral("number(%1)").arg(index));
     button->setGeometry(toRect(key.place));
@@ -126,14 +126,14 @@ void MainWindow::buildKeypad() {
 }
 
 void MainWindow::buildButtons() {
-  for (const ButtonSpec& spec : kButtons) {
-    auto* button = new KeyButton(QString::fromUtf8(spec.caption), spec.face, this);
-    button->setObjectName(QString::fromLatin1(spec.name));
-    button->setGeometry(toRect(spec.place));
-    if (spec.arrowPointer) button->setCursor(Qt::ArrowCursor);
-    if (spec.description) button->setAccessibleDescription(tr(spec.description));
-    button->setProperty("tabIndex", spec.tabIndex);
-    const auto click = spec.click;
+  for (const ButtonEntry& row : kButtons) {
+    auto* button = new KeyButton(QString::fromUtf8(row.caption), row.face, this);
+    button->setObjectName(QString::fromLatin1(row.name));
+    button->setGeometry(toRect(row.place));
+    if (row.arrowPointer) button->setCursor(Qt::ArrowCursor);
+    if (row.description) button->setAccessibleDescription(tr(row.description));
+    button->setProperty("tabIndex", row.tabIndex);
+    const auto click = row.click;
     connect(button, &QPushButton::clicked, this, [this, click] { click(*this); });
   }
   viewToggle_ = findChild<KeyButton*>(QStringLiteral("Command1"));

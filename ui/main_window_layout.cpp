@@ -5,7 +5,7 @@
 namespace tallyfern {
 
 // clang-format off
-const std::array<KeySpec, 21> kKeypad = {{
+const std::array<KeyEntry, 21> kKeypad = {{
     {"1", {105, 2610, 465, 465}, 2, Face::White, nullptr},
     {"1", {105, 2100, 465, 465}, 1, Face::White, nullptr},
     {"1", {615, 2100, 465, 465}, 3, Face::White, nullptr},
@@ -33,7 +33,7 @@ namespace {
 void noCommandYet(MainWindow&) {}
 }  // namespace
 
-const std::array<ButtonSpec, 29> kButtons = {{
+const std::array<ButtonEntry, 29> kButtons = {{
     {"C", "C", {105, 540, 465, 495}, 13, Face::Standard, false, "Clear the entry",
      [](MainWindow& w) { w.commands().calculator.C_Click(); }},
     {"CE", "CE", {615, 540, 975, 495}, 14, Face::Black, false, "Clear both numbers",

@@ -14,7 +14,7 @@ struct TwipsRect {
 };
 
 // One push button of the main window: what it is called, shows and does.
-struct ButtonSpec {
+struct ButtonEntry {
   const char* name;
   const char* caption;
   TwipsRect place;
@@ -27,7 +27,7 @@ struct ButtonSpec {
 
 // The 21 keypad keys, number(0) to number(20). Digit keys are stored with
 // the caption "1"; loading the window labels them.
-struct KeySpec {
+struct KeyEntry {
   const char* caption;
   TwipsRect place;
   int tabIndex;
@@ -42,8 +42,8 @@ struct GrooveLine {
   LineColour colour;
 };
 
-extern const std::array<KeySpec, 21> kKeypad;
-extern const std::array<ButtonSpec, 29> kButtons;
+extern const std::array<KeyEntry, 21> kKeypad;
+extern const std::array<ButtonEntry, 29> kButtons;
 extern const std::array<GrooveLine, 8> kGrooves;
 
 namespace layout {
