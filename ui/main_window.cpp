@@ -66,8 +66,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   classicFont.setPointSize(8);
   setFont(classicFont);
 
-  new SvgPicture(QStringLiteral(":/images/nautilus.svg"), this);
-  findChild<SvgPicture*>()->setGeometry(toRect(layout::kPicture));
+  auto* picture = new SvgPicture(QStringLiteral(":/images/nautilus.svg"), this);
+  picture->setObjectName(QStringLiteral("Image1"));
+  picture->setGeometry(toRect(layout::kPicture));
 
   display_ = new DisplayLabel(this);
   display_->setObjectName(QStringLiteral("Label1"));

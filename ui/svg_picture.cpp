@@ -1,18 +1,17 @@
 #include "ui/svg_picture.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace tallyfern {
 
 SvgPicture::SvgPicture(const QString& resource, QWidget* parent)
-    : QWidget(parent), resource_(resource) {}
+    : QWidget(parent), renderer_(resource) {
+  renderer_.setAspectRatioMode(Qt::IgnoreAspectRatio);
+}
 
 void SvgPicture::paintEvent(QPaintEvent* /*event*/) {
-  QSvgRenderer renderer(resource_);
-  renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
   QPainter painter(this);
-  renderer.render(&painter, QRectF(rect()));
+  renderer_.render(&painter, QRectF(rect()));
 }
 
 }  // namespace tallyfern

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QSvgRenderer>
 #include <QWidget>
 
 namespace tallyfern {
@@ -17,7 +17,7 @@ class SvgPicture final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QString resource_;
+  QSvgRenderer renderer_;
 };
 
 }  // namespace tallyfern

@@ -135,8 +135,8 @@ void MainWindowTest::viewToggleSwitchesSizeAndCaption() {
 void MainWindowTest::compactViewShowsOnlyTheKeypadBlock() {
   click("Command1");
   const QRect compact = window_->rect();
-  QStringList inView = {"Label1",   "C",      "CE",   "Command13", "Command14",
-                        "Factoral", "SqrNum", "back", "equal",     "Command1"};
+  QStringList inView = {"Image1",   "Label1", "C",    "CE",    "Command13", "Command14",
+                        "Factoral", "SqrNum", "back", "equal", "Command1"};
   for (int k = 0; k <= 17; ++k) inView << QStringLiteral("number(%1)").arg(k);
   for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->objectName().isEmpty() || child->isWindow()) continue;
