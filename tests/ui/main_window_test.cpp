@@ -31,6 +31,7 @@ class MainWindowTest : public QObject {
   void startsInTheFullViewWithTheFocusOnKeyOne();
   void keypadSequences_data();
   void keypadSequences();
+  void tapeTakesTheUsersTypingAndContinuesItsLastLine();
   void viewToggleSwitchesSizeAndCaption();
   void compactViewShowsOnlyTheKeypadBlock();
   void everyCaptionFitsItsButton();
@@ -116,6 +117,18 @@ void MainWindowTest::keypadSequences() {
   QTEST(display(), "shown");
   QTEST(tape(), "tapeText");
   QCOMPARE(focused(), QStringLiteral("Picture1"));
+}
+
+void MainWindowTest::tapeTakesTheUsersTypingAndContinuesItsLastLine() {
+  click("2 + 2 =");
+  auto* tapeBox = window_->findChild<QPlainTextEdit*>("Text1");
+  tapeBox->setFocus();
+  tapeBox->moveCursor(QTextCursor::End);
+  QTest::keyClicks(tapeBox, "note:");
+  click("=");
+  const QString rule = QString::fromUtf8("\u00AF\u00AF\u00AF\u00AF\u00AF");
+  QCOMPARE(tape(), "2 + 2\n" + rule + "\n4\nnote:4 + 0\n" + rule + "\n4\n");
+  QCOMPARE(tapeBox->textCursor().position(), tape().size() - 1);  // just before the last break
 }
 
 void MainWindowTest::viewToggleSwitchesSizeAndCaption() {
