@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "ui/one_line_text.h"
+
 namespace tallyfern {
 namespace {
 
@@ -14,9 +16,7 @@ QString shownPart(const std::string& text) {
   QString shown = QString::fromUtf8(text.data() + from, static_cast<qsizetype>(text.size() - from));
   if (shown.size() > kShownCharacters) shown = shown.right(kShownCharacters);
   if (!shown.isEmpty() && shown.front().isLowSurrogate()) shown.remove(0, 1);
-  for (QChar& c : shown) {
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char(' ');
-  }
+  blankControlCharacters(shown);
   return shown;
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "ui/one_line_text.h"
+
 namespace tallyfern {
 namespace {
 
@@ -22,13 +24,7 @@ ShownEntry shownEntry(const std::string& text) {
   QString shown = fromUtf8(text);
   const bool cut = shown.size() > MemoryListView::kShownCharacters;
   if (cut) shown = shown.left(MemoryListView::kShownCharacters) + QChar(0x2026);
-  bool blanked = false;
-  for (QChar& c : shown) {
-    if (c.unicode() < 0x20) {
-      c = QLatin1Char(' ');
-      blanked = true;
-    }
-  }
+  const bool blanked = blankControlCharacters(shown);
   return {shown, cut || blanked ? QVariant(QByteArray::fromStdString(text)) : QVariant()};
 }
 

@@ -3,47 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/number_text.h"
-#include "support/fakes.h"
-#include "tape/tape_buffer.h"
+#include "support/calculator_desk.h"
 
 namespace tallyfern {
 namespace {
 
 const std::string kRule(kSeparatorLine);
 
-// A calculator on in-memory parts, driven by key captions.
-struct Keypad {
-  testing::TextDisplay display;
-  TapeBuffer tape;
-  testing::FocusRecorder focus;
-  Calculator calc{display, tape, focus};
-
-  Keypad() { calc.Form_Load(); }
-
-  void press(const std::string& key) {
-    static const std::map<std::string, int> indexes = {
-        {".", 10},   {"+/-", 11}, {"/", 12},   {"*", 13},  {"-", 14},  {"+", 15},
-        {"x^y", 16}, {"y~x", 17}, {"AND", 18}, {"OR", 19}, {"MOD", 20}};
-    if (key == "=") return calc.equal_Click();
-    if (key == "C") return calc.C_Click();
-    if (key == "CE") return calc.CE_Click();
-    if (key == "<-") return calc.back_Click();
-    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return calc.number_Click(key[0] - '0');
-    calc.number_Click(indexes.at(key));
-  }
-
-  // Keys separated by blanks: "1 2 + 3 =".
-  void type(const std::string& keysText) {
-    std::istringstream in(keysText);
-    for (std::string key; in >> key;) press(key);
-  }
-};
+using Keypad = testing::CalculatorDesk;
 
 struct Sequence {
   const char* keys;

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fakes.h"
-#include "tape/tape_buffer.h"
+#include "support/calculator_desk.h"
 
 namespace tallyfern {
 namespace {
@@ -17,15 +16,9 @@ class TextClipboard final : public Clipboard {
   std::string text_;
 };
 
-struct ClipboardFixture : ::testing::Test {
-  testing::TextDisplay display;
-  TapeBuffer tape;
-  testing::FocusRecorder focus;
+struct ClipboardFixture : ::testing::Test, testing::CalculatorDesk {
   TextClipboard clipboard;
-  Calculator calc{display, tape, focus};
   ClipboardCommands commands{calc, display, clipboard, focus};
-
-  void SetUp() override { calc.Form_Load(); }
 };
 
 TEST_F(ClipboardFixture, CopyPutsTheDisplayAsShown) {

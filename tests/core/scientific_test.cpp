@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "support/fakes.h"
-#include "tape/tape_buffer.h"
+#include "support/calculator_desk.h"
 
 namespace tallyfern {
 namespace {
@@ -35,15 +34,10 @@ const Command kAll[] = {kSin, kCos, kTan, kLog, kTenTo, kSquare, kFactorial};
 
 // The calculator and its commands on in-memory parts, with x as the operand
 // being entered.
-struct Column {
-  testing::TextDisplay display;
-  TapeBuffer tape;
-  testing::FocusRecorder focus;
-  Calculator calc{display, tape, focus};
+struct Column : testing::CalculatorDesk {
   ScientificCommands commands{calc, display, tape, focus};
 
   explicit Column(Value x) {
-    calc.Form_Load();
     calc.current() = x;
     display.setText(numberText(x));
   }

@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "memory/in_memory_list.h"
-#include "support/fakes.h"
-#include "tape/tape_buffer.h"
+#include "support/calculator_desk.h"
 
 namespace tallyfern {
 namespace {
@@ -19,32 +16,17 @@ using Entries = std::vector<std::string>;
 constexpr int kNone = MemoryList::kNoSelection;
 
 // The main window's calculator and memory list on in-memory parts.
-struct Window {
-  testing::TextDisplay display;
-  TapeBuffer tape;
-  testing::FocusRecorder focus;
-  Calculator calc{display, tape, focus};
-  InMemoryList list;
+struct Window : testing::CalculatorDesk {
   MemoryCommands memory{list, calc, display, focus};
 
-  explicit Window(Entries entries = {}, int selection = kNone) : list(std::move(entries)) {
-    calc.Form_Load();
+  explicit Window(Entries entries = {}, int selection = kNone)
+      : CalculatorDesk(std::move(entries)) {
     list.select(selection);
   }
 
-  // Keypad presses, one character each: digits, ".", "/", "+", "M" for MOD
-  // and "=". Leaves the focus count at 0.
-  void type(const std::string& keysText) {
-    static const std::map<char, int> operators = {{'.', 10}, {'/', 12}, {'+', 15}, {'M', 20}};
-    for (char key : keysText) {
-      if (key == '=') {
-        calc.equal_Click();
-      } else if (key >= '0' && key <= '9') {
-        calc.number_Click(key - '0');
-      } else {
-        calc.number_Click(operators.at(key));
-      }
-    }
+  // Keypad presses by caption, leaving the focus count at 0.
+  void type(const std::string& keys) {
+    CalculatorDesk::type(keys);
     focus.reset();
   }
 };
@@ -135,7 +117,7 @@ TEST(Add, AppendsTheDisplayAsShownAndSelectsIt) {
 
 TEST(Add, LeavesTheCalculatorAsItWas) {
   Window window;
-  window.type("5+0.50");
+  window.type("5 + 0 . 5 0");
   window.memory.btnAdd_Click();
   const auto& calc = window.calc;
   EXPECT_EQ(std::make_tuple(window.display.text(), calc.operand(0), calc.operand(1), calc.cn,
@@ -211,9 +193,9 @@ struct Replacement {
 // Replace writes the number text of the operand, not the display.
 TEST(Replace, RewritesTheSelectedEntryAndKeepsTheFocus) {
   const Replacement cases[] = {
-      {"0.50", {"0.50"}, 0, {"0.5"}},     {"8/0=", {"1", "2", "3"}, 1, {"1", "0", "3"}},
-      {"7M0=", {"1", "2"}, 0, {"", "2"}},  // MOD by zero leaves the operand empty
-      {"5+6", {"1", "2"}, 1, {"1", "6"}}, {"42", {"1", "2"}, kNone, {"1", "2"}},
+      {"0 . 5 0", {"0.50"}, 0, {"0.5"}},       {"8 / 0 =", {"1", "2", "3"}, 1, {"1", "0", "3"}},
+      {"7 MOD 0 =", {"1", "2"}, 0, {"", "2"}},  // MOD by zero leaves the operand empty
+      {"5 + 6", {"1", "2"}, 1, {"1", "6"}},    {"4 2", {"1", "2"}, kNone, {"1", "2"}},
   };
   for (const Replacement& c : cases) {
     Window window(c.before, c.selected);
@@ -260,16 +242,16 @@ TEST(Recall, DoesNothingWithoutASelection) {
 
 TEST(Recall, ContinuesLikeTypedDigitsAndKeepsTheOperatorPending) {
   Window window({"12"}, 0);
-  window.type("5+");
+  window.type("5 +");
   window.memory.List1_DblClick();
-  window.type("3=");
+  window.type("3 =");
   EXPECT_EQ(window.tape.lines().front(), "5 + 123");
   EXPECT_EQ(window.display.text(), "128");
 }
 
 TEST(MemoryList, ErrorEntryRoundTrip) {
   Window window;
-  window.type("8/0=");
+  window.type("8 / 0 =");
   window.memory.btnAdd_Click();
   window.type("5");
   window.memory.List1_DblClick();

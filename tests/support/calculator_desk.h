@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +25,26 @@ struct CalculatorDesk {
 
   explicit CalculatorDesk(std::vector<std::string> entries = {}) : list(std::move(entries)) {
     calc.Form_Load();
+  }
+
+  // One keypad press, named by its caption: "7", ".", "+/-", "MOD", "=",
+  // "C", "CE" or "<-".
+  void press(const std::string& key) {
+    static const std::map<std::string, int> indexes = {
+        {".", 10},   {"+/-", 11}, {"/", 12},   {"*", 13},  {"-", 14},  {"+", 15},
+        {"x^y", 16}, {"y~x", 17}, {"AND", 18}, {"OR", 19}, {"MOD", 20}};
+    if (key == "=") return calc.equal_Click();
+    if (key == "C") return calc.C_Click();
+    if (key == "CE") return calc.CE_Click();
+    if (key == "<-") return calc.back_Click();
+    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return calc.number_Click(key[0] - '0');
+    calc.number_Click(indexes.at(key));
+  }
+
+  // Presses separated by blanks: "1 2 + 3 =".
+  void type(const std::string& keys) {
+    std::istringstream in(keys);
+    for (std::string key; in >> key;) press(key);
   }
 
   // Makes x the current operand, shown as its number text.
