@@ -42,7 +42,7 @@ void BM_FactorsToMem(benchmark::State& state) {
   for (auto _ : state) {
     testing::CalculatorDesk desk;
     desk.enter(static_cast<double>(state.range(0)));
-    DivisorCommands(desk.calc, desk.tape, desk.list, desk.focus).Command7_Click();
+    DivisorCommands(desk.calc, desk.tape, desk.list, desk.focus).factorsToMemory();
     benchmark::DoNotOptimize(desk.list.count());
   }
 }

@@ -60,7 +60,7 @@ void BM_SortCommandOnAFullList(benchmark::State& state) {
     state.PauseTiming();
     testing::CalculatorDesk desk(entries);
     state.ResumeTiming();
-    ListStatisticsCommands(desk.list, desk.calc, desk.display, desk.focus).Command10_Click();
+    ListStatisticsCommands(desk.list, desk.calc, desk.display, desk.focus).sortAscending();
     benchmark::DoNotOptimize(desk.list.count());
   }
 }

@@ -1,12 +1,14 @@
-// Rebuilding and extending the memory list box in one batch: a full list of
-// 32,767 entries after a sort, and 1,536 divisors appended at once.
+// The memory list box over a full list of 32,767 entries: a whole Sort
+// command through the main window, view included, and 1,536 divisors
+// appended at once.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <string>
 #include <vector>
 
-#include "ui/memory_list_view.h"
+#include "ui/entry_list_view.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -17,23 +19,27 @@ std::vector<std::string> numbers(int count) {
   return texts;
 }
 
-void ReplaceAllEntries(benchmark::State& state) {
-  tallyfern::MemoryListView list;
-  list.resize(177, 56);
-  list.show();
+void SortCommandThroughTheWindow(benchmark::State& state) {
+  tallyfern::MainWindow window;
+  window.show();
+  auto& commands = window.commands();
   const auto texts = numbers(static_cast<int>(state.range(0)));
-  list.replaceAll(texts);
   for (auto _ : state) {
-    list.replaceAll(texts);
+    state.PauseTiming();
+    commands.memoryList.replaceAll(texts);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    commands.statistics.sortAscending();
     QApplication::processEvents();
   }
 }
-BENCHMARK(ReplaceAllEntries)->Arg(1'000)->Arg(8'000)->Arg(32'767)->Unit(benchmark::kMillisecond);
+BENCHMARK(SortCommandThroughTheWindow)->Arg(1'000)->Arg(32'767)->Unit(benchmark::kMillisecond);
 
 void AppendDivisorsInOneBatch(benchmark::State& state) {
-  tallyfern::MemoryListView list;
-  list.resize(177, 56);
-  list.show();
+  tallyfern::EntryList list;
+  tallyfern::EntryListView view(list);
+  view.resize(177, 56);
+  view.show();
   const auto texts = numbers(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();

@@ -28,36 +28,37 @@ Outcome result(std::optional<double> r, const char* symbol) {
   return r ? result(*r, symbol) : Outcome{};
 }
 
-Outcome compute(int op, const Value& left, const Value& right) {
+Outcome compute(Operator op, const Value& left, const Value& right) {
   const double a = valueOf(left);
   const double b = valueOf(right);
   if (!std::isfinite(a) || !std::isfinite(b)) return {};  // beyond the double range
   switch (op) {
-    case 1:
+    case Operator::Divide:
       if (b == 0) return {Outcome::Kind::ReportedError, 0.0, "/"};
       return result(a / b, "/");
-    case 2:
+    case Operator::Multiply:
       return result(a * b, "x");
-    case 3:
+    case Operator::Subtract:
       return result(a - b, "-");
-    case 4:
+    case Operator::Add:
       // Addition works on the operands as their texts read, to 15 digits.
       return result(leadingNumber(numberText(left)) + leadingNumber(numberText(right)), "+");
-    case 5:
+    case Operator::Power:
       return result(std::pow(a, b), "^");
-    case 6:
+    case Operator::Root:
       if (b == 0) return {};
       return result(std::pow(a, 1.0 / b), "ROOT");
-    case 7:
+    case Operator::And:
       return result(And(a, b), "AND");
-    case 8:
+    case Operator::Or:
       return result(Or(a, b), "OR");
-    case 9:
+    case Operator::Mod:
       if (b == 0) return {Outcome::Kind::ReportedError, std::nullopt, ""};
       return result(Mod(a, b), "MOD");
-    default:
-      return {};
+    case Operator::None:
+      break;
   }
+  return {};
 }
 
 }  // namespace
@@ -66,16 +67,16 @@ Calculator::Calculator(Display& display, Tape& tape, Focus& focus)
     : display_(display), tape_(tape), focus_(focus) {}
 
 void Calculator::Form_Load() {
-  decimal = false;
-  cn = 0;
-  num = {0.0, 0.0};
+  decimal_ = false;
+  currentIndex_ = 0;
+  operands_ = {0.0, 0.0};
 }
 
 void Calculator::number_Click(int Index) {
   const int k = Index;
   if (k < 0 || k > keys::kLastKey) return;
 
-  if (k <= keys::kDecimalPoint && !decimal && valueOf(current()) == 0) display_.setText("0");
+  if (k <= keys::kDecimalPoint && !decimal_ && valueOf(current()) == 0) display_.setText("0");
 
   if (k <= keys::kLastDigit) {
     const std::string shown = display_.text();
@@ -87,10 +88,10 @@ void Calculator::number_Click(int Index) {
     }
   }
 
-  if (k == keys::kDecimalPoint && !decimal) {
+  if (k == keys::kDecimalPoint && !decimal_) {
     const std::string shown = display_.text();
     display_.setText(leadingNumber(shown) == 0 ? std::string("0.") : shown + ".");
-    decimal = true;
+    decimal_ = true;
   }
 
   if (k == keys::kSignChange) {
@@ -99,13 +100,13 @@ void Calculator::number_Click(int Index) {
   }
 
   if (k >= keys::kFirstOperator) {
-    if (cn == 1) evaluate();
-    op = k - 11;
-    decimal = false;
+    if (currentIndex_ == 1) evaluate();
+    pending_ = static_cast<Operator>(k - 11);
+    decimal_ = false;
   }
 
   readCurrentFromDisplay();
-  if (cn < 1 && k >= keys::kFirstOperator) cn = cn + 1;
+  if (currentIndex_ < 1 && k >= keys::kFirstOperator) currentIndex_ = currentIndex_ + 1;
   focus_.toFocusSink();
 }
 
@@ -115,38 +116,37 @@ void Calculator::equal_Click() {
 }
 
 void Calculator::evaluate() {
-  const int code = static_cast<int>(valueOf(op));
-  if (code != 0) {
-    const Outcome outcome = compute(code, num[0], num[1]);
+  if (pending_ != Operator::None) {
+    const Outcome outcome = compute(pending_, operands_[0], operands_[1]);
     if (outcome.kind == Outcome::Kind::NoChange) return;
     const bool failed = outcome.kind == Outcome::Kind::ReportedError;
     display_.setText(failed ? std::string("Error") : numberText(outcome.result));
-    tape_.MyPrint(numberText(num[0]) + " " + outcome.symbol + " " + numberText(num[1]));
+    tape_.MyPrint(numberText(operands_[0]) + " " + outcome.symbol + " " + numberText(operands_[1]));
     tape_.MyPrint(kSeparatorLine);
     tape_.MyPrint(numberText(outcome.result));
-    num[0] = outcome.result;
-    num[1] = 0.0;
+    operands_[0] = outcome.result;
+    operands_[1] = 0.0;
   } else {
-    num[0] = num[1];
-    num[1] = 0.0;
-    display_.setText(numberText(num[0]));
+    operands_[0] = operands_[1];
+    operands_[1] = 0.0;
+    display_.setText(numberText(operands_[0]));
   }
-  cn = 0;
-  decimal = false;
+  currentIndex_ = 0;
+  decimal_ = false;
 }
 
 void Calculator::C_Click() {
-  current() = 0.0;
+  setCurrent(0.0);
   display_.setText(numberText(current()));
-  decimal = false;
+  decimal_ = false;
   focus_.toFocusSink();
 }
 
 void Calculator::CE_Click() {
-  num = {0.0, 0.0};
-  display_.setText(numberText(num[0]));
-  cn = 0;
-  decimal = false;
+  operands_ = {0.0, 0.0};
+  display_.setText(numberText(operands_[0]));
+  currentIndex_ = 0;
+  decimal_ = false;
   focus_.toFocusSink();
 }
 
@@ -164,7 +164,7 @@ void Calculator::back_Click() {
 
 void Calculator::readCurrentFromDisplay() {
   const double value = leadingNumber(display_.text());
-  if (std::isfinite(value)) current() = value;
+  if (std::isfinite(value)) setCurrent(value);
 }
 
 }  // namespace tallyfern

@@ -19,10 +19,15 @@ inline constexpr int kLastKey = 20;        // "MOD"
 inline constexpr int kCount = kLastKey + 1;
 }  // namespace keys
 
+// The operator pending between the two operands, in keypad order: the
+// operator key at index k stands for the operator numbered k - 11.
+enum class Operator { None, Divide, Multiply, Subtract, Add, Power, Root, And, Or, Mod };
+
 // The calculator state and its keypad handlers: two operands, the operand
 // being entered, the pending operator, and whether the entry has a decimal
 // point. The display text is the authority for entry: after each keypad
-// press the current operand is read back from it.
+// press the current operand is read back from it. Other commands read the
+// state and replace the current operand through the operations below.
 class Calculator {
  public:
   Calculator(Display& display, Tape& tape, Focus& focus);
@@ -34,18 +39,20 @@ class Calculator {
   void CE_Click();
   void back_Click();
 
-  // num(cn): the operand being entered, which other commands read and replace.
-  Value& current() { return num[static_cast<std::size_t>(cn)]; }
-  const Value& operand(int index) const { return num.at(static_cast<std::size_t>(index)); }
+  // The operand being entered (0 or 1), and its value.
+  int currentIndex() const { return currentIndex_; }
+  const Value& current() const { return operands_[static_cast<std::size_t>(currentIndex_)]; }
+  const Value& operand(int index) const { return operands_.at(static_cast<std::size_t>(index)); }
+  Operator pendingOperator() const { return pending_; }
+  bool decimalPointTyped() const { return decimal_; }
 
-  // num(cn) = the leading-number value of the display. A number beyond the
-  // double range cannot be read, so the operand then keeps its value: the
-  // operands are always finite.
+  // Replaces the operand being entered; the display is left alone.
+  void setCurrent(Value value) { operands_[static_cast<std::size_t>(currentIndex_)] = value; }
+
+  // The operand being entered becomes the leading-number value of the
+  // display. A number beyond the double range cannot be read, so the operand
+  // then keeps its value: the operands are always finite.
   void readCurrentFromDisplay();
-
-  int cn = 0;            // index of the operand being entered: 0 or 1
-  Value op;              // pending operator code 1..9; empty or 0 for none
-  bool decimal = false;  // a decimal point has been typed into this entry
 
  private:
   void evaluate();
@@ -53,7 +60,10 @@ class Calculator {
   Display& display_;
   Tape& tape_;
   Focus& focus_;
-  std::array<Value, 2> num;
+  std::array<Value, 2> operands_;
+  int currentIndex_ = 0;
+  Operator pending_ = Operator::None;
+  bool decimal_ = false;  // a decimal point has been typed into this entry
 };
 
 }  // namespace tallyfern

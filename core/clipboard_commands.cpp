@@ -6,12 +6,12 @@ ClipboardCommands::ClipboardCommands(Calculator& calculator, Display& display, C
                                      Focus& focus)
     : calculator_(calculator), display_(display), clipboard_(clipboard), focus_(focus) {}
 
-void ClipboardCommands::Command13_Click() {
+void ClipboardCommands::copyDisplay() {
   clipboard_.setText(display_.text());
   focus_.toFocusSink();
 }
 
-void ClipboardCommands::Command14_Click() {
+void ClipboardCommands::pasteDisplay() {
   display_.setText(clipboard_.text());
   calculator_.readCurrentFromDisplay();
   focus_.toFocusSink();

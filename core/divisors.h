@@ -5,11 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/calculator.h"
-#include "core/focus.h"
-#include "memory/memory_list.h"
-#include "tape/tape.h"
-
 namespace tallyfern {
 
 // The whole-number divisors that Factors lists for an operand, ascending.
@@ -29,27 +24,5 @@ std::optional<std::vector<std::int32_t>> listedDivisors(double operand);
 // The divisors' number texts, one per listed divisor; none where there is
 // no list.
 std::vector<std::string> divisorTexts(double operand);
-
-// "Factors to Tape" and "Factors to Mem": the divisors of the current
-// operand go to the tape or to the end of the memory list. Neither changes
-// the operands, cn, op, decimal or the display.
-class DivisorCommands {
- public:
-  DivisorCommands(Calculator& calculator, Tape& tape, MemoryList& list, Focus& focus);
-
-  // One tape line per divisor, then the separator line if there was any.
-  void Command6_Click();
-
-  // One entry per divisor, appended in one batch; the selection stays. When
-  // they do not all fit in the list, none is appended and it returns false,
-  // so the window can say that the list refused them.
-  bool Command7_Click();
-
- private:
-  Calculator& calculator_;
-  Tape& tape_;
-  MemoryList& list_;
-  Focus& focus_;
-};
 
 }  // namespace tallyfern

@@ -86,7 +86,7 @@ void ScientificCommands::record(const std::string& firstLine, std::optional<doub
     return;
   }
   if (ruled) tape_.MyPrint(kSeparatorLine);
-  calculator_.current() = *result;
+  calculator_.setCurrent(*result);
   display_.setText(numberText(calculator_.current()));
   tape_.MyPrint(numberText(calculator_.current()));
 }
@@ -112,7 +112,7 @@ void ScientificCommands::btnTan_Click() {
 }
 
 // The focus stays on the "Log" button.
-void ScientificCommands::command12_Click() { applyFunction("LOG ", naturalLog); }
+void ScientificCommands::naturalLogarithm() { applyFunction("LOG ", naturalLog); }
 
 void ScientificCommands::SqrNum_Click() {
   const Value x = calculator_.current();
@@ -122,13 +122,13 @@ void ScientificCommands::SqrNum_Click() {
 
 // A power beyond the double range changes nothing: the display is only
 // rewritten from the operand.
-void ScientificCommands::Command15_Click() {
+void ScientificCommands::tenToThePower() {
   const Value x = calculator_.current();
   const double power = std::pow(10.0, valueOf(x));
   if (std::isfinite(power)) {
     tape_.MyPrint("10 to the " + numberText(x) + "  power");
     tape_.MyPrint(numberText(power));
-    calculator_.current() = power;
+    calculator_.setCurrent(power);
   }
   display_.setText(numberText(calculator_.current()));
   focus_.toFocusSink();
@@ -143,7 +143,7 @@ void ScientificCommands::Command15_Click() {
 void ScientificCommands::Factoral_Click() {
   const double x = valueOf(calculator_.current());
   if (x == 0) {
-    calculator_.current() = 1.0;
+    calculator_.setCurrent(1.0);
     tape_.MyPrint(numberText(calculator_.current()));
     display_.setText(numberText(calculator_.current()));
   } else if (x > 2) {
@@ -157,7 +157,7 @@ void ScientificCommands::Factoral_Click() {
       }
       tape_.MyPrint(numberText(product));
     }
-    calculator_.current() = product;
+    calculator_.setCurrent(product);
     display_.setText(numberText(calculator_.current()));
   }
   focus_.toFocusSink();

@@ -29,10 +29,10 @@ class ScientificCommands {
   void btnSin_Click();
   void btnCos_Click();
   void btnTan_Click();
-  void command12_Click();  // "Log": natural logarithm
-  void Command15_Click();  // "10   X": ten to the power
-  void SqrNum_Click();     // "x²"
-  void Factoral_Click();   // "x!"
+  void naturalLogarithm();  // "Log"
+  void tenToThePower();     // "10   X"
+  void SqrNum_Click();      // "x²"
+  void Factoral_Click();    // "x!"
 
  private:
   // A function of the operand; empty where it has no value.

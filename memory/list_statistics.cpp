@@ -55,7 +55,7 @@ std::vector<std::string> ListStatisticsCommands::entryTexts() const {
 void ListStatisticsCommands::showResult(double result) {
   if (std::isfinite(result)) {
     display_.setText(numberText(result));
-    calculator_.current() = result;
+    calculator_.setCurrent(result);
   } else {
     display_.setText("Error");
   }
@@ -67,12 +67,12 @@ double ListStatisticsCommands::sumOfValues() const {
   return sum;
 }
 
-void ListStatisticsCommands::Command3_Click() {
+void ListStatisticsCommands::total() {
   if (list_.count() > 0) showResult(sumOfValues());
   focus_.toFocusSink();
 }
 
-void ListStatisticsCommands::Command2_Click() {
+void ListStatisticsCommands::average() {
   const int n = list_.count();
   if (n > 0) showResult(sumOfValues() / n);
   focus_.toFocusSink();
@@ -83,8 +83,8 @@ void ListStatisticsCommands::sort(SortOrder order) {
   focus_.toFocusSink();
 }
 
-void ListStatisticsCommands::Command10_Click() { sort(SortOrder::Ascending); }
+void ListStatisticsCommands::sortAscending() { sort(SortOrder::Ascending); }
 
-void ListStatisticsCommands::Command9_Click() { sort(SortOrder::Descending); }
+void ListStatisticsCommands::sortDescending() { sort(SortOrder::Descending); }
 
 }  // namespace tallyfern

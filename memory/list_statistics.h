@@ -33,16 +33,16 @@ class ListStatisticsCommands {
   // The sum of the entries' values, in list order, shown and made the
   // current operand. A sum beyond the double range (an entry's number beyond
   // it included) shows "Error" and keeps the operand.
-  void Command3_Click();
+  void total();
 
   // As Total, divided by the entry count: every entry counts, also one
   // without a leading number.
-  void Command2_Click();
+  void average();
 
   // The list rebuilt in one batch by sortedByValue, nothing selected. The
   // display and the operands stay as they were.
-  void Command10_Click();
-  void Command9_Click();
+  void sortAscending();
+  void sortDescending();
 
  private:
   std::vector<std::string> entryTexts() const;

@@ -17,7 +17,7 @@ bool MemoryCommands::btnAdd_Click() {
   return added;
 }
 
-bool MemoryCommands::Picture1_KeyPress(std::int16_t KeyAscii) {
+bool MemoryCommands::focusSinkKeyPress(std::int16_t KeyAscii) {
   if (KeyAscii == 'a' || KeyAscii == 'A') return btnAdd_Click();
   return true;
 }
@@ -35,25 +35,25 @@ void MemoryCommands::btnRemove_Click() {
   focus_.toFocusSink();
 }
 
-void MemoryCommands::Command5_Click() {
+void MemoryCommands::removeAll() {
   if (list_.count() > 0) list_.replaceAll({});
   focus_.toFocusSink();
 }
 
-void MemoryCommands::Command11_Click() {
+void MemoryCommands::replaceSelected() {
   const int selected = list_.selection();
   if (selected == MemoryList::kNoSelection) return;
   list_.setEntryText(selected, numberText(calculator_.current()));
 }
 
-void MemoryCommands::List1_DblClick() {
+void MemoryCommands::recallSelected() {
   const int selected = list_.selection();
   if (selected == MemoryList::kNoSelection) return;
   display_.setText(list_.entryText(selected));
   calculator_.readCurrentFromDisplay();
 }
 
-void MemoryCommands::Command16_Click() {
+void MemoryCommands::moveUp() {
   const int selected = list_.selection();
   if (list_.count() > 2 && selected > 0) {
     swapEntries(selected - 1, selected);
@@ -62,7 +62,7 @@ void MemoryCommands::Command16_Click() {
   focus_.toFocusSink();
 }
 
-void MemoryCommands::Command17_Click() {
+void MemoryCommands::moveDown() {
   const int selected = list_.selection();
   if (list_.count() > 2 && selected >= 0 && selected < list_.count() - 1) {
     swapEntries(selected, selected + 1);

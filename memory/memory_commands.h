@@ -27,25 +27,25 @@ class MemoryCommands {
 
   // The focus sink's key handler: "a" or "A" runs Add; any other key is
   // ignored. False only when an Add was refused.
-  bool Picture1_KeyPress(std::int16_t KeyAscii);
+  bool focusSinkKeyPress(std::int16_t KeyAscii);
 
   // Removes the selected entry and selects the one that took its place (or
   // the new last one); with nothing selected removes the last entry.
   void btnRemove_Click();
-  void Command5_Click();  // "Remove All"
+  void removeAll();
 
   // Rewrites the selected entry as the number text of the current operand.
-  void Command11_Click();  // "Replace"
+  void replaceSelected();
 
   // Shows the selected entry's text and takes its leading number as the
   // current operand (kept as it was when that number overflows). Does
   // nothing when no entry is selected.
-  void List1_DblClick();  // Recall
+  void recallSelected();
 
   // Swap the selected entry with its neighbour and keep it selected; lists of
   // fewer than three entries are never reordered.
-  void Command16_Click();  // Move up
-  void Command17_Click();  // Move down
+  void moveUp();
+  void moveDown();
 
  private:
   void swapEntries(int upper, int lower);

@@ -13,10 +13,10 @@
 
 #include "core/number_text.h"
 #include "ui/display_label.h"
+#include "ui/entry_list_view.h"
 #include "ui/focus_sink.h"
 #include "ui/key_button.h"
 #include "ui/main_window_layout.h"
-#include "ui/memory_list_view.h"
 #include "ui/svg_picture.h"
 #include "ui/tape_view.h"
 #include "ui/twips.h"
@@ -77,15 +77,16 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   displayFont.setPointSize(10);
   display_->setFont(displayFont);
   connect(display_, &DisplayLabel::rightButtonReleased, this,
-          [this](QPoint at) { Label1_MouseUp(Qt::RightButton, at); });
+          [this](QPoint at) { displayMouseUp(Qt::RightButton, at); });
 
   focusSink_ = new FocusSink(this);
   focusSink_->setObjectName(QStringLiteral("Picture1"));
   focusSink_->setGeometry(toRect(layout::kFocusSink));
 
-  buildTapeAndMemory();
+  tape_ = new TapeView(this);
   Focus& focus = *this;
-  commands_ = std::make_unique<Commands>(*display_, *tape_, *memoryList_, clipboard_, focus);
+  commands_ = std::make_unique<MainWindowCommands>(*display_, *tape_, clipboard_, focus);
+  buildTapeAndMemory();
   buildKeypad();
   buildButtons();
   buildEditMenu();
@@ -142,24 +143,24 @@ void MainWindow::buildButtons() {
 
 void MainWindow::buildTapeAndMemory() {
   makeLabel(tr("Paper Tape :"), layout::kTapeLabel, this)->setObjectName(QStringLiteral("Label2"));
-  tape_ = new TapeView(this);
   tape_->setObjectName(QStringLiteral("Text1"));
   tape_->setGeometry(toRect(layout::kTape));
   tape_->setTabChangesFocus(true);
   tape_->setProperty("tabIndex", layout::kTapeTabIndex);
 
   makeLabel(tr("Memory :"), layout::kMemoryLabel, this)->setObjectName(QStringLiteral("Label3"));
-  memoryList_ = new MemoryListView(this);
+  memoryList_ = new EntryListView(commands_->memoryList, this);
   memoryList_->setObjectName(QStringLiteral("List1"));
+  memoryList_->setAccessibleName(tr("Memory"));
   memoryList_->setGeometry(toRect(layout::kMemoryList));
   memoryList_->setProperty("tabIndex", layout::kMemoryListTabIndex);
 
   focusSink_->setProperty("tabIndex", layout::kFocusSinkTabIndex);
   connect(focusSink_, &FocusSink::characterTyped, this, [this](std::int16_t code) {
-    if (!commands_->memory.Picture1_KeyPress(code)) QApplication::beep();
+    if (!commands_->memory.focusSinkKeyPress(code)) QApplication::beep();
   });
-  connect(memoryList_, &MemoryListView::entryDoubleClicked, this,
-          [this] { commands_->memory.List1_DblClick(); });
+  connect(memoryList_, &EntryListView::entryDoubleClicked, this,
+          [this] { commands_->memory.recallSelected(); });
 }
 
 void MainWindow::buildEditMenu() {
@@ -167,10 +168,10 @@ void MainWindow::buildEditMenu() {
   editMenu_->setObjectName(QStringLiteral("mnuEdit"));
   QAction* copy = editMenu_->addAction(tr("Copy"));
   copy->setObjectName(QStringLiteral("mnuCopy"));
-  connect(copy, &QAction::triggered, this, [this] { commands_->clipboard.Command13_Click(); });
+  connect(copy, &QAction::triggered, this, [this] { commands_->clipboard.copyDisplay(); });
   QAction* paste = editMenu_->addAction(tr("Paste"));
   paste->setObjectName(QStringLiteral("mnuPaste"));
-  connect(paste, &QAction::triggered, this, [this] { commands_->clipboard.Command14_Click(); });
+  connect(paste, &QAction::triggered, this, [this] { commands_->clipboard.pasteDisplay(); });
 }
 
 // The Tab key visits the controls in the order of their tab indexes.
@@ -195,7 +196,7 @@ void MainWindow::Form_Load() {
   commands_->calculator.Form_Load();
 }
 
-void MainWindow::Command1_Click() {
+void MainWindow::toggleView() {
   viewToggle_->setText(viewToggle_->text() == kFullViewCaption ? kCompactViewCaption
                                                                : kFullViewCaption);
   setFixedSize(width() == compactClientSize().width() ? fullClientSize() : compactClientSize());
@@ -207,11 +208,11 @@ void MainWindow::btnAdd_Click() {
   if (!commands_->memory.btnAdd_Click()) QApplication::beep();
 }
 
-void MainWindow::Command7_Click() {
-  if (!commands_->divisors.Command7_Click()) QApplication::beep();
+void MainWindow::factorsToMemory() {
+  if (!commands_->divisors.factorsToMemory()) QApplication::beep();
 }
 
-void MainWindow::Label1_MouseUp(Qt::MouseButton button, QPoint globalPosition) {
+void MainWindow::displayMouseUp(Qt::MouseButton button, QPoint globalPosition) {
   if (button == Qt::RightButton) editMenu_->popup(globalPosition);
 }
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/focus.h"
-#include "ui/commands.h"
 #include "ui/system_clipboard.h"
+#include "windows/main_window_commands.h"
 
 class QLabel;
 class QMenu;
@@ -16,7 +16,7 @@ namespace tallyfern {
 class DisplayLabel;
 class FocusSink;
 class KeyButton;
-class MemoryListView;
+class EntryListView;
 class TapeView;
 
 // The calculator's main window: display, keypad, function column, paper tape
@@ -28,12 +28,12 @@ class MainWindow final : public QWidget, private Focus {
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  Commands& commands() { return *commands_; }
+  MainWindowCommands& commands() { return *commands_; }
 
-  void Command1_Click();  // the view toggle
+  void toggleView();
   void btnAdd_Click();
-  void Command7_Click();  // Factors to Mem
-  void Label1_MouseUp(Qt::MouseButton button, QPoint globalPosition);
+  void factorsToMemory();  // Factors to Mem
+  void displayMouseUp(Qt::MouseButton button, QPoint globalPosition);
 
   static QSize fullClientSize();
   static QSize compactClientSize();
@@ -53,13 +53,13 @@ class MainWindow final : public QWidget, private Focus {
 
   DisplayLabel* display_ = nullptr;
   TapeView* tape_ = nullptr;
-  MemoryListView* memoryList_ = nullptr;
+  EntryListView* memoryList_ = nullptr;
   FocusSink* focusSink_ = nullptr;
   KeyButton* viewToggle_ = nullptr;
   QMenu* editMenu_ = nullptr;
   std::array<KeyButton*, 21> number_{};
   SystemClipboard clipboard_;
-  std::unique_ptr<Commands> commands_;
+  std::unique_ptr<MainWindowCommands> commands_;
 };
 
 }  // namespace tallyfern

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/clipboard_commands.h"
+#include "core/clipboard.h"
 
 namespace tallyfern {
 

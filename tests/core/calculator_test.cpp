@@ -72,23 +72,23 @@ TEST(Calculator, WorkedExampleLeavesTheStateReadyForTheNextEntry) {
   pad.type("1 2 + 3");
   EXPECT_EQ(pad.calc.operand(0), 12.0);
   EXPECT_EQ(pad.calc.operand(1), 3.0);
-  EXPECT_EQ(pad.calc.cn, 1);
-  EXPECT_EQ(pad.calc.op, 4.0);
+  EXPECT_EQ(pad.calc.currentIndex(), 1);
+  EXPECT_EQ(pad.calc.pendingOperator(), Operator::Add);
   pad.press("=");
   EXPECT_EQ(pad.calc.operand(0), 15.0);
   EXPECT_EQ(pad.calc.operand(1), 0.0);
-  EXPECT_EQ(pad.calc.cn, 0);
-  EXPECT_FALSE(pad.calc.decimal);
-  EXPECT_EQ(pad.calc.op, 4.0);  // the operator stays pending
+  EXPECT_EQ(pad.calc.currentIndex(), 0);
+  EXPECT_FALSE(pad.calc.decimalPointTyped());
+  EXPECT_EQ(pad.calc.pendingOperator(), Operator::Add);  // the operator stays pending
 }
 
 TEST(Calculator, StartsEmptyWithNoOperator) {
   Keypad pad;
   EXPECT_EQ(pad.calc.operand(0), 0.0);
   EXPECT_EQ(pad.calc.operand(1), 0.0);
-  EXPECT_EQ(pad.calc.cn, 0);
-  EXPECT_FALSE(pad.calc.op.has_value());
-  EXPECT_FALSE(pad.calc.decimal);
+  EXPECT_EQ(pad.calc.currentIndex(), 0);
+  EXPECT_EQ(pad.calc.pendingOperator(), Operator::None);
+  EXPECT_FALSE(pad.calc.decimalPointTyped());
 }
 
 TEST(Calculator, ModByZeroLeavesTheFirstOperandEmpty) {
@@ -102,12 +102,12 @@ TEST(Calculator, ModByZeroLeavesTheFirstOperandEmpty) {
 TEST(Calculator, FailedEvaluationChangesNoState) {
   Keypad pad;
   pad.type("0 y~x 0");
-  const auto before =
-      std::make_tuple(pad.calc.operand(0), pad.calc.operand(1), pad.calc.cn, pad.calc.decimal);
+  const auto before = std::make_tuple(pad.calc.operand(0), pad.calc.operand(1),
+                                      pad.calc.currentIndex(), pad.calc.decimalPointTyped());
   pad.press("=");
-  EXPECT_EQ(
-      std::make_tuple(pad.calc.operand(0), pad.calc.operand(1), pad.calc.cn, pad.calc.decimal),
-      before);
+  EXPECT_EQ(std::make_tuple(pad.calc.operand(0), pad.calc.operand(1), pad.calc.currentIndex(),
+                            pad.calc.decimalPointTyped()),
+            before);
   EXPECT_TRUE(pad.tape.text().empty());
 }
 

@@ -7,24 +7,14 @@
 namespace tallyfern {
 namespace {
 
-class TextClipboard final : public Clipboard {
- public:
-  std::string text() const override { return text_; }
-  void setText(const std::string& text) override { text_ = text; }
-
- private:
-  std::string text_;
-};
-
 struct ClipboardFixture : ::testing::Test, testing::CalculatorDesk {
-  TextClipboard clipboard;
-  ClipboardCommands commands{calc, display, clipboard, focus};
+  ClipboardCommands& commands = mainWindow.clipboard;
 };
 
 TEST_F(ClipboardFixture, CopyPutsTheDisplayAsShown) {
   for (const char* shown : {"Error", "5.", "", "0.50"}) {
     display.setText(shown);
-    commands.Command13_Click();
+    commands.copyDisplay();
     EXPECT_EQ(clipboard.text(), shown);
   }
   EXPECT_EQ(focus.sinkCount, 4);
@@ -37,7 +27,7 @@ TEST_F(ClipboardFixture, PasteShowsTheTextAndTakesItsLeadingNumber) {
   } cases[] = {{"12abc", 12}, {"", 0}, {"Error", 0}, {"3\n4\n5", 3}, {"  -2.5e1 apples", -25}};
   for (const auto& c : cases) {
     clipboard.setText(c.clipboard);
-    commands.Command14_Click();
+    commands.pasteDisplay();
     EXPECT_EQ(display.text(), c.clipboard);
     EXPECT_EQ(calc.current(), c.operand) << c.clipboard;
   }
@@ -45,7 +35,7 @@ TEST_F(ClipboardFixture, PasteShowsTheTextAndTakesItsLeadingNumber) {
 
 TEST_F(ClipboardFixture, PastedOperandJoinsThePendingOperation) {
   clipboard.setText("12abc");
-  commands.Command14_Click();
+  commands.pasteDisplay();
   calc.number_Click(15);  // +
   calc.number_Click(3);
   calc.equal_Click();
@@ -56,14 +46,14 @@ TEST_F(ClipboardFixture, PastedOperandJoinsThePendingOperation) {
 TEST_F(ClipboardFixture, PasteOfHugeOrOverflowingTextKeepsTheOperandFinite) {
   calc.number_Click(7);
   clipboard.setText("1e999");
-  commands.Command14_Click();
+  commands.pasteDisplay();
   EXPECT_EQ(display.text(), "1e999");
   EXPECT_EQ(calc.current(), 7.0);
 
   std::string huge(10'000'000, '4');
   huge[5] = '\0';  // binary data after the leading number
   clipboard.setText(huge);
-  commands.Command14_Click();
+  commands.pasteDisplay();
   EXPECT_EQ(display.text().size(), huge.size());
   EXPECT_EQ(calc.current(), 44444.0);
 }

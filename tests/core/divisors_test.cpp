@@ -20,7 +20,7 @@ namespace {
 using Divisors = std::optional<std::vector<std::int32_t>>;
 
 struct Desk : testing::CalculatorDesk {
-  DivisorCommands commands{calc, tape, list, focus};
+  DivisorCommands& commands = mainWindow.divisors;
 };
 
 struct Listing {
@@ -33,7 +33,7 @@ class FactorsOf : public ::testing::TestWithParam<Listing> {};
 TEST_P(FactorsOf, GoToTheTapeWithTheSeparatorOnlyWhenFound) {
   Desk desk;
   desk.enter(GetParam().operand);
-  desk.commands.Command6_Click();
+  desk.commands.factorsToTape();
   std::vector<std::string> expected = GetParam().divisors;
   if (!expected.empty()) expected.emplace_back(kSeparatorLine);
   EXPECT_EQ(desk.tape.lines(), expected);
@@ -46,7 +46,7 @@ TEST_P(FactorsOf, GoToTheEndOfTheListKeepingTheSelection) {
   desk.list.appendAll({"Error", "5"});
   desk.list.select(0);
   desk.enter(GetParam().operand);
-  desk.commands.Command7_Click();
+  desk.commands.factorsToMemory();
   std::vector<std::string> expected = {"Error", "5"};
   expected.insert(expected.end(), GetParam().divisors.begin(), GetParam().divisors.end());
   EXPECT_EQ(desk.list.entries(), expected);
@@ -72,16 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Factors, LeaveTheCalculatorAsItWas) {
   Desk desk;
   for (const int key : {2, 15, 1, 2}) desk.calc.number_Click(key);  // 2 + 12
-  desk.commands.Command6_Click();
-  desk.commands.Command7_Click();
+  desk.commands.factorsToTape();
+  desk.commands.factorsToMemory();
   EXPECT_EQ(desk.tape.lines(),
             (std::vector<std::string>{"1", "2", "3", "4", "6", "12", std::string(kSeparatorLine)}));
   EXPECT_EQ(desk.display.text(), "12");
   EXPECT_EQ(desk.calc.operand(0), 2.0);
   EXPECT_EQ(desk.calc.operand(1), 12.0);
-  EXPECT_EQ(desk.calc.cn, 1);
-  EXPECT_EQ(desk.calc.op, 4.0);
-  EXPECT_FALSE(desk.calc.decimal);
+  EXPECT_EQ(desk.calc.currentIndex(), 1);
+  EXPECT_EQ(desk.calc.pendingOperator(), Operator::Add);
+  EXPECT_FALSE(desk.calc.decimalPointTyped());
   desk.calc.equal_Click();
   EXPECT_EQ(desk.display.text(), "14");
 }
@@ -93,7 +93,7 @@ TEST(FactorsToMem, AppendsNothingWhenTheDivisorsDoNotAllFit) {
     Desk desk;
     desk.list.replaceAll(std::vector<std::string>(MemoryList::kCapacity - room, "1"));
     desk.enter(12);  // six divisors
-    EXPECT_EQ(desk.commands.Command7_Click(), room >= 6);
+    EXPECT_EQ(desk.commands.factorsToMemory(), room >= 6);
     const int expected = room >= 6 ? MemoryList::kCapacity : MemoryList::kCapacity - room;
     EXPECT_EQ(desk.list.count(), expected) << "room for " << room;
     EXPECT_EQ(desk.list.entryText(desk.list.count() - 1), room >= 6 ? "12" : "1");

@@ -26,8 +26,8 @@ struct Command {
 const Command kSin{"Sin", &ScientificCommands::btnSin_Click, true};
 const Command kCos{"Cos", &ScientificCommands::btnCos_Click, true};
 const Command kTan{"Tan", &ScientificCommands::btnTan_Click, true};
-const Command kLog{"Log", &ScientificCommands::command12_Click, false};
-const Command kTenTo{"10   X", &ScientificCommands::Command15_Click, true};
+const Command kLog{"Log", &ScientificCommands::naturalLogarithm, false};
+const Command kTenTo{"10   X", &ScientificCommands::tenToThePower, true};
 const Command kSquare{"x\u00B2", &ScientificCommands::SqrNum_Click, true};
 const Command kFactorial{"x!", &ScientificCommands::Factoral_Click, true};
 const Command kAll[] = {kSin, kCos, kTan, kLog, kTenTo, kSquare, kFactorial};
@@ -35,10 +35,10 @@ const Command kAll[] = {kSin, kCos, kTan, kLog, kTenTo, kSquare, kFactorial};
 // The calculator and its commands on in-memory parts, with x as the operand
 // being entered.
 struct Column : testing::CalculatorDesk {
-  ScientificCommands commands{calc, display, tape, focus};
+  ScientificCommands& commands = mainWindow.scientific;
 
   explicit Column(Value x) {
-    calc.current() = x;
+    calc.setCurrent(x);
     display.setText(numberText(x));
   }
 
@@ -205,9 +205,9 @@ TEST(ScientificCommands, LeavePendingOperatorAndEntryStateAlone) {
     column.calc.number_Click(3);
     column.calc.number_Click(10);  // "."
     column.run(command);
-    EXPECT_EQ(column.calc.cn, 1) << command.caption;
-    EXPECT_EQ(column.calc.op, 4.0) << command.caption;
-    EXPECT_TRUE(column.calc.decimal) << command.caption;
+    EXPECT_EQ(column.calc.currentIndex(), 1) << command.caption;
+    EXPECT_EQ(column.calc.pendingOperator(), Operator::Add) << command.caption;
+    EXPECT_TRUE(column.calc.decimalPointTyped()) << command.caption;
     EXPECT_EQ(column.calc.operand(0), 2.0) << command.caption;
   }
   Column column(0.0);

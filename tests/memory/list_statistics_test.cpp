@@ -21,7 +21,7 @@ constexpr double kKept = 7.0;
 // A memory list holding the given entries, and a current operand of 7 that
 // shows whether a command replaced it.
 struct Desk : testing::CalculatorDesk {
-  ListStatisticsCommands commands{list, calc, display, focus};
+  ListStatisticsCommands& commands = mainWindow.statistics;
 
   explicit Desk(Entries entries) : CalculatorDesk(std::move(entries)) { enter(kKept); }
 };
@@ -57,11 +57,9 @@ class StatisticsOf : public ::testing::TestWithParam<Statistics> {
   }
 };
 
-TEST_P(StatisticsOf, Total) { check(&ListStatisticsCommands::Command3_Click, GetParam().total); }
+TEST_P(StatisticsOf, Total) { check(&ListStatisticsCommands::total, GetParam().total); }
 
-TEST_P(StatisticsOf, Average) {
-  check(&ListStatisticsCommands::Command2_Click, GetParam().average);
-}
+TEST_P(StatisticsOf, Average) { check(&ListStatisticsCommands::average, GetParam().average); }
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, StatisticsOf,
@@ -91,18 +89,18 @@ TEST(Total, BecomesTheOperandBeingEntered) {
   desk.calc.CE_Click();
   desk.calc.number_Click(5);
   desk.calc.number_Click(15);  // +
-  desk.commands.Command3_Click();
+  desk.commands.total();
   EXPECT_EQ(desk.display.text(), "3");
   EXPECT_EQ(desk.calc.operand(0), 5.0);
-  EXPECT_EQ(desk.calc.cn, 1);
+  EXPECT_EQ(desk.calc.currentIndex(), 1);
   desk.calc.equal_Click();
   EXPECT_EQ(desk.display.text(), "8");
 }
 
 TEST(ListStatistics, OnAnEmptyListOnlyMoveTheFocus) {
   for (const auto command :
-       {&ListStatisticsCommands::Command3_Click, &ListStatisticsCommands::Command2_Click,
-        &ListStatisticsCommands::Command10_Click, &ListStatisticsCommands::Command9_Click}) {
+       {&ListStatisticsCommands::total, &ListStatisticsCommands::average,
+        &ListStatisticsCommands::sortAscending, &ListStatisticsCommands::sortDescending}) {
     Desk desk({});
     (desk.commands.*command)();
     EXPECT_EQ(desk.display.text(), "7");
@@ -135,10 +133,10 @@ class SortOf : public ::testing::TestWithParam<Sorting> {
   }
 };
 
-TEST_P(SortOf, Ascending) { check(&ListStatisticsCommands::Command10_Click, GetParam().ascending); }
+TEST_P(SortOf, Ascending) { check(&ListStatisticsCommands::sortAscending, GetParam().ascending); }
 
 TEST_P(SortOf, Descending) {
-  check(&ListStatisticsCommands::Command9_Click, GetParam().descending);
+  check(&ListStatisticsCommands::sortDescending, GetParam().descending);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,7 +17,7 @@ constexpr int kNone = MemoryList::kNoSelection;
 
 // The main window's calculator and memory list on in-memory parts.
 struct Window : testing::CalculatorDesk {
-  MemoryCommands memory{list, calc, display, focus};
+  MemoryCommands& memory = mainWindow.memory;
 
   explicit Window(Entries entries = {}, int selection = kNone)
       : CalculatorDesk(std::move(entries)) {
@@ -59,9 +59,9 @@ TEST_P(SelectionRule, LeavesTheEntriesAndSelectionAndEndsAtTheFocusSink) {
 }
 
 constexpr Handler kRemove = &MemoryCommands::btnRemove_Click;
-constexpr Handler kRemoveAll = &MemoryCommands::Command5_Click;
-constexpr Handler kMoveUp = &MemoryCommands::Command16_Click;
-constexpr Handler kMoveDown = &MemoryCommands::Command17_Click;
+constexpr Handler kRemoveAll = &MemoryCommands::removeAll;
+constexpr Handler kMoveUp = &MemoryCommands::moveUp;
+constexpr Handler kMoveDown = &MemoryCommands::moveDown;
 
 INSTANTIATE_TEST_SUITE_P(
     Remove, SelectionRule,
@@ -120,9 +120,9 @@ TEST(Add, LeavesTheCalculatorAsItWas) {
   window.type("5 + 0 . 5 0");
   window.memory.btnAdd_Click();
   const auto& calc = window.calc;
-  EXPECT_EQ(std::make_tuple(window.display.text(), calc.operand(0), calc.operand(1), calc.cn,
-                            calc.op, calc.decimal),
-            std::make_tuple(std::string("0.50"), Value(5.0), Value(0.5), 1, Value(4.0), true));
+  EXPECT_EQ(std::make_tuple(window.display.text(), calc.operand(0), calc.operand(1),
+                            calc.currentIndex(), calc.pendingOperator(), calc.decimalPointTyped()),
+            std::make_tuple(std::string("0.50"), Value(5.0), Value(0.5), 1, Operator::Add, true));
 }
 
 TEST(KeyA, AddsForEitherCaseAndIgnoresEveryOtherKey) {
@@ -132,7 +132,7 @@ TEST(KeyA, AddsForEitherCaseAndIgnoresEveryOtherKey) {
   for (const auto& [key, adds] : keys) {
     Window window({"1"});
     window.display.setText("7");
-    EXPECT_TRUE(window.memory.Picture1_KeyPress(key)) << key;
+    EXPECT_TRUE(window.memory.focusSinkKeyPress(key)) << key;
     EXPECT_EQ(window.list.entries(), adds ? Entries({"1", "7"}) : Entries({"1"})) << key;
     EXPECT_EQ(window.list.selection(), adds ? 1 : kNone) << key;
     EXPECT_EQ(window.focus.sinkCount, adds ? 1 : 0) << key;
@@ -151,7 +151,7 @@ TEST(FullList, RefusesAddAndTheKeyAAndKeepsEveryEntry) {
   Window window(fullList(), 5);
   window.display.setText("99");
   EXPECT_FALSE(window.memory.btnAdd_Click());
-  EXPECT_FALSE(window.memory.Picture1_KeyPress('a'));
+  EXPECT_FALSE(window.memory.focusSinkKeyPress('a'));
   EXPECT_EQ(window.list.entries(), fullList());
   EXPECT_EQ(window.list.selection(), 5);
   EXPECT_EQ(window.display.text(), "99");
@@ -175,9 +175,9 @@ TEST(FullList, TakesTheLastEntryAndRefusesTheOneAfter) {
 
 TEST(FullList, MovesTheLastEntries) {
   Window window(fullList(), MemoryList::kCapacity - 1);
-  window.memory.Command17_Click();
+  window.memory.moveDown();
   EXPECT_EQ(window.list.selection(), MemoryList::kCapacity - 1);
-  window.memory.Command16_Click();
+  window.memory.moveUp();
   EXPECT_EQ(window.list.selection(), MemoryList::kCapacity - 2);
   EXPECT_EQ(window.list.entryText(MemoryList::kCapacity - 2), "32766");
   EXPECT_EQ(window.list.entryText(MemoryList::kCapacity - 1), "32765");
@@ -200,7 +200,7 @@ TEST(Replace, RewritesTheSelectedEntryAndKeepsTheFocus) {
   for (const Replacement& c : cases) {
     Window window(c.before, c.selected);
     window.type(c.keys);
-    window.memory.Command11_Click();
+    window.memory.replaceSelected();
     EXPECT_EQ(window.list.entries(), c.after) << c.keys;
     EXPECT_EQ(window.list.selection(), c.selected) << c.keys;
     EXPECT_EQ(window.focus.sinkCount, 0) << c.keys;
@@ -223,7 +223,7 @@ TEST(Recall, ShowsTheEntryAndReadsItsLeadingNumber) {
   for (const Recollection& c : cases) {
     Window window({"3", c.entry}, 1);
     window.type("7");
-    window.memory.List1_DblClick();
+    window.memory.recallSelected();
     EXPECT_EQ(window.display.text(), c.display) << c.entry;
     EXPECT_EQ(window.calc.current(), c.operand) << c.entry;
     EXPECT_EQ(window.list.entries(), Entries({"3", c.entry})) << c.entry;
@@ -235,7 +235,7 @@ TEST(Recall, ShowsTheEntryAndReadsItsLeadingNumber) {
 TEST(Recall, DoesNothingWithoutASelection) {
   Window window({"12"});
   window.type("7");
-  window.memory.List1_DblClick();
+  window.memory.recallSelected();
   EXPECT_EQ(window.display.text(), "7");
   EXPECT_EQ(window.calc.current(), 7.0);
 }
@@ -243,7 +243,7 @@ TEST(Recall, DoesNothingWithoutASelection) {
 TEST(Recall, ContinuesLikeTypedDigitsAndKeepsTheOperatorPending) {
   Window window({"12"}, 0);
   window.type("5 +");
-  window.memory.List1_DblClick();
+  window.memory.recallSelected();
   window.type("3 =");
   EXPECT_EQ(window.tape.lines().front(), "5 + 123");
   EXPECT_EQ(window.display.text(), "128");
@@ -254,7 +254,7 @@ TEST(MemoryList, ErrorEntryRoundTrip) {
   window.type("8 / 0 =");
   window.memory.btnAdd_Click();
   window.type("5");
-  window.memory.List1_DblClick();
+  window.memory.recallSelected();
   EXPECT_EQ(window.list.entries(), Entries({"Error"}));
   EXPECT_EQ(window.display.text(), "Error");
   EXPECT_EQ(window.calc.current(), 0.0);
@@ -267,8 +267,8 @@ TEST(MemoryList, FocusSinkOnEveryPathOfTheCommandsThatUseIt) {
                                               {kRemoveAll, 1},
                                               {kMoveUp, 1},
                                               {kMoveDown, 1},
-                                              {&MemoryCommands::Command11_Click, 0},
-                                              {&MemoryCommands::List1_DblClick, 0}};
+                                              {&MemoryCommands::replaceSelected, 0},
+                                              {&MemoryCommands::recallSelected, 0}};
   const std::pair<Entries, int> lists[] = {
       {{"1", "2", "3"}, 1}, {{"1", "2", "3"}, kNone}, {{}, kNone}};
   for (const auto& [handler, sinks] : commands) {

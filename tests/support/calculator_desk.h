@@ -6,24 +6,26 @@
 #include <utility>
 #include <vector>
 
-#include "core/calculator.h"
 #include "core/number_text.h"
-#include "memory/in_memory_list.h"
 #include "support/fakes.h"
 #include "tape/tape_buffer.h"
+#include "windows/main_window_commands.h"
 
 namespace tallyfern::testing {
 
-// The calculator with the display, tape, focus sink and memory list it
-// works on, all held in memory, loaded as at the program's start.
+// The main window's commands with an in-memory display, tape, clipboard and
+// focus sink, loaded as at the program's start.
 struct CalculatorDesk {
   TextDisplay display;
   TapeBuffer tape;
+  TextClipboard clipboard;
   FocusRecorder focus;
-  InMemoryList list;
-  Calculator calc{display, tape, focus};
+  MainWindowCommands mainWindow{display, tape, clipboard, focus};
+  EntryList& list = mainWindow.memoryList;
+  Calculator& calc = mainWindow.calculator;
 
-  explicit CalculatorDesk(std::vector<std::string> entries = {}) : list(std::move(entries)) {
+  explicit CalculatorDesk(std::vector<std::string> entries = {}) {
+    list.replaceAll(entries);
     calc.Form_Load();
   }
 
@@ -49,7 +51,7 @@ struct CalculatorDesk {
 
   // Makes x the current operand, shown as its number text.
   void enter(double x) {
-    calc.current() = x;
+    calc.setCurrent(x);
     display.setText(numberText(x));
   }
 };

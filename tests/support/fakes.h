@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/clipboard.h"
 #include "core/display.h"
 #include "core/focus.h"
 
@@ -22,6 +23,15 @@ class FocusRecorder final : public Focus {
   void toFocusSink() override { ++sinkCount; }
   void reset() { sinkCount = 0; }
   int sinkCount = 0;
+};
+
+class TextClipboard final : public Clipboard {
+ public:
+  std::string text() const override { return text_; }
+  void setText(const std::string& text) override { text_ = text; }
+
+ private:
+  std::string text_;
 };
 
 }  // namespace tallyfern::testing

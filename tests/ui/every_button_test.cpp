@@ -1,5 +1,4 @@
 #include <QClipboard>
-#include <QListWidget>
 #include <QRandomGenerator>
 #include <QtTest>
 #include <memory>
@@ -40,11 +39,9 @@ void EveryButtonTest::randomSessionsStayHarmless() {
       QApplication::clipboard()->setText(clipboardTexts[random.bounded(clipboardTexts.size())]);
     } else if (choice < 6) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
-    } else if (choice < 8 && driver.memoryList()->count() > 0) {
-      QListWidget* list = driver.memoryList();
-      QListWidgetItem* item = list->item(random.bounded(list->count()));
-      list->scrollToItem(item);
-      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    } else if (choice < 8 && driver.memoryList()->model()->rowCount() > 0) {
+      driver.doubleClickEntry(
+          static_cast<int>(random.bounded(driver.memoryList()->model()->rowCount())));
     } else {
       QTest::mouseClick(buttons[random.bounded(buttons.size())], Qt::LeftButton);
     }
@@ -59,7 +56,7 @@ void EveryButtonTest::sortAndFactorsWorkThroughTheWindow() {
   QCOMPARE(driver.memoryEntries(), (QStringList{"1", "2", "3", "4", "6", "12"}));
   driver.click("Command9");
   QCOMPARE(driver.memoryEntries(), (QStringList{"12", "6", "4", "3", "2", "1"}));
-  QCOMPARE(driver.memoryList()->selectedItems().size(), 0);
+  QCOMPARE(driver.shownSelection(), -1);
   driver.click("Command3");
   QCOMPARE(driver.display(), QStringLiteral("28"));
   driver.click("Command2 Command6");

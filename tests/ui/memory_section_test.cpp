@@ -1,4 +1,3 @@
-#include <QListWidget>
 #include <QtTest>
 #include <memory>
 
@@ -35,7 +34,7 @@ void MemorySectionTest::keyAAddsWhileTheFocusSinkHoldsTheFocus() {
   driver_->click("CE 0 . 5 0");
   typeIntoFocus("A");
   QCOMPARE(driver_->memoryEntries(), (QStringList{"15", "0.50"}));
-  QCOMPARE(driver_->memoryList()->currentRow(), 1);
+  QCOMPARE(driver_->shownSelection(), 1);
 }
 
 void MemorySectionTest::keyAIsIgnoredWhileAnotherControlHoldsTheFocus() {
@@ -51,10 +50,7 @@ void MemorySectionTest::keyAIsIgnoredWhileAnotherControlHoldsTheFocus() {
 
 void MemorySectionTest::doubleClickRecallsAnEntryAndKeepsTheFocusOnTheList() {
   driver_->click("1 2 btnAdd CE 9 +");
-  QListWidget* list = driver_->memoryList();
-  const QRect first = list->visualItemRect(list->item(0));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first.center());
+  driver_->doubleClickEntry(0);
   QCOMPARE(driver_->display(), QStringLiteral("12"));
   QCOMPARE(WindowDriver::focused(), QStringLiteral("List1"));
   driver_->click("3");  // the recalled text is continued like typed digits

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QHash>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
 
 #include "ui/display_label.h"
+#include "ui/entry_list_view.h"
 #include "ui/main_window.h"
 
 // Drives a real main window the way a user does: clicks buttons by name or
@@ -50,12 +50,33 @@ class WindowDriver {
   }
   QString display() const { return QString::fromStdString(displayLabel()->text()); }
   QString tape() const { return window_->findChild<QPlainTextEdit*>("Text1")->toPlainText(); }
-  QListWidget* memoryList() const { return window_->findChild<QListWidget*>("List1"); }
+  tallyfern::EntryListView* memoryList() const {
+    return window_->findChild<tallyfern::EntryListView*>("List1");
+  }
 
+  // The entries as the list box shows them.
   QStringList memoryEntries() const {
     QStringList entries;
-    for (int i = 0; i < memoryList()->count(); ++i) entries << memoryList()->item(i)->text();
+    const QAbstractItemModel* model = memoryList()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+      entries << model->index(row, 0).data().toString();
     return entries;
+  }
+
+  // The row the list box shows selected, or -1.
+  int shownSelection() const {
+    const QModelIndexList selected = memoryList()->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
+  }
+
+  // Double-clicks the entry at row, as a user does.
+  void doubleClickEntry(int row) {
+    tallyfern::EntryListView* list = memoryList();
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    const QPoint at = list->visualRect(index).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
   }
 
   static QString focused() {

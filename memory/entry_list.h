@@ -3,15 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "memory/list_observer.h"
 #include "memory/memory_list.h"
 
 namespace tallyfern {
 
-// The memory list held in a plain vector; used by tests and benchmarks.
-class InMemoryList final : public MemoryList {
+// A list of text entries with its selection: the memory list's entries, and
+// any other list of the program. The entries live here alone; a view shows
+// them through the one observer it registers.
+class EntryList final : public MemoryList {
  public:
-  InMemoryList() = default;
-  explicit InMemoryList(std::vector<std::string> entries) : entries_(std::move(entries)) {}
+  EntryList() = default;
+  explicit EntryList(std::vector<std::string> entries) : entries_(std::move(entries)) {}
+  EntryList(const EntryList&) = delete;
+  EntryList& operator=(const EntryList&) = delete;
 
   int count() const override { return static_cast<int>(entries_.size()); }
   std::string entryText(int index) const override;
@@ -25,9 +30,13 @@ class InMemoryList final : public MemoryList {
 
   const std::vector<std::string>& entries() const { return entries_; }
 
+  // The observer is told of every later change; nullptr stops it.
+  void setObserver(ListObserver* observer) { observer_ = observer; }
+
  private:
   std::vector<std::string> entries_;
   int selection_ = kNoSelection;
+  ListObserver* observer_ = nullptr;
 };
 
 }  // namespace tallyfern
