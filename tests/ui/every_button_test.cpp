@@ -1,52 +1,147 @@
+#include <QApplication>
 #include <QClipboard>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QtTest>
-#include <memory>
+#include <functional>
+#include <map>
+#include <string>
 
+#include "support/calculator_desk.h"
 #include "ui/key_button.h"
 #include "window_driver.h"
 
-// Long random runs over every button, the key A, double-clicks and pastes of
-// odd clipboard texts: the window must never crash, hang or lose entries it
-// did not mean to remove.
+using tallyfern::MainWindowCommands;
+using tallyfern::testing::CalculatorDesk;
+
+namespace {
+
+// What each button of the main window does to the calculator and the memory
+// list, as the toolkit-free commands do it. The view toggle changes neither.
+const std::map<QString, std::function<void(MainWindowCommands&)>>& modelOfButtons() {
+  static const std::map<QString, std::function<void(MainWindowCommands&)>> model = [] {
+    std::map<QString, std::function<void(MainWindowCommands&)>> m = {
+        {"C", [](auto& c) { c.calculator.C_Click(); }},
+        {"CE", [](auto& c) { c.calculator.CE_Click(); }},
+        {"back", [](auto& c) { c.calculator.back_Click(); }},
+        {"equal", [](auto& c) { c.calculator.equal_Click(); }},
+        {"Command1", [](auto&) {}},
+        {"Command13", [](auto& c) { c.clipboard.copyDisplay(); }},
+        {"Command14", [](auto& c) { c.clipboard.pasteDisplay(); }},
+        {"btnSin", [](auto& c) { c.scientific.btnSin_Click(); }},
+        {"btnCos", [](auto& c) { c.scientific.btnCos_Click(); }},
+        {"btnTan", [](auto& c) { c.scientific.btnTan_Click(); }},
+        {"command12", [](auto& c) { c.scientific.naturalLogarithm(); }},
+        {"Command15", [](auto& c) { c.scientific.tenToThePower(); }},
+        {"SqrNum", [](auto& c) { c.scientific.SqrNum_Click(); }},
+        {"Factoral", [](auto& c) { c.scientific.Factoral_Click(); }},
+        {"Command6", [](auto& c) { c.divisors.factorsToTape(); }},
+        {"Command7", [](auto& c) { c.divisors.factorsToMemory(); }},
+        {"Command2", [](auto& c) { c.statistics.average(); }},
+        {"Command3", [](auto& c) { c.statistics.total(); }},
+        {"Command10", [](auto& c) { c.statistics.sortAscending(); }},
+        {"Command9", [](auto& c) { c.statistics.sortDescending(); }},
+        {"Command11", [](auto& c) { c.memory.replaceSelected(); }},
+        {"btnAdd", [](auto& c) { c.memory.btnAdd_Click(); }},
+        {"btnRemove", [](auto& c) { c.memory.btnRemove_Click(); }},
+        {"Command5", [](auto& c) { c.memory.removeAll(); }},
+        {"Command16", [](auto& c) { c.memory.moveUp(); }},
+        {"Command17", [](auto& c) { c.memory.moveDown(); }},
+    };
+    for (int key = 0; key <= 20; ++key)
+      m[QStringLiteral("number(%1)").arg(key)] = [key](auto& c) { c.calculator.number_Click(key); };
+    return m;
+  }();
+  return model;
+}
+
+QStringList linesOf(const tallyfern::TapeBuffer& tape) {
+  QStringList lines;
+  for (const std::string& line : tape.lines()) lines << QString::fromStdString(line);
+  return lines;
+}
+
+}  // namespace
+
+// Long random runs over the main window's buttons, the key A, double-clicks
+// on the memory list and pastes of odd clipboard texts, each step mirrored on
+// the toolkit-free commands: after every step the window must show what they
+// compute, and no entry may change but by a command that touches the list.
 class EveryButtonTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void randomSessionsStayHarmless_data();
-  void randomSessionsStayHarmless();
+  void randomSessionsMatchTheModel_data();
+  void randomSessionsMatchTheModel();
   void sortAndFactorsWorkThroughTheWindow();
 };
 
-void EveryButtonTest::randomSessionsStayHarmless_data() {
+void EveryButtonTest::randomSessionsMatchTheModel_data() {
   QTest::addColumn<quint32>("seed");
   for (quint32 seed : {1u, 7u, 2026u, 31337u})
     QTest::newRow(qPrintable(QString::number(seed))) << seed;
 }
 
-void EveryButtonTest::randomSessionsStayHarmless() {
+void EveryButtonTest::randomSessionsMatchTheModel() {
   QFETCH(quint32, seed);
   WindowDriver driver;
   QVERIFY(driver.ready());
+  CalculatorDesk desk;
+  MainWindowCommands& window = driver.window().commands();
+  QApplication::clipboard()->clear();
   QRandomGenerator random(seed);
-  QList<tallyfern::KeyButton*> buttons = driver.window().findChildren<tallyfern::KeyButton*>();
+  QStringList buttons;
+  for (const auto& [name, command] : modelOfButtons()) buttons << name;
   const QStringList clipboardTexts = {
       "1e308",        "-1.7976931348623157e308", "1e-320", "abc", "",
       "2147483647.5", "9999999999999999999999",  "0.5\n7"};
+
   for (int step = 0; step < 1500; ++step) {
     const quint32 choice = random.bounded(100u);
+    QString action;
     if (choice < 3) {
-      QApplication::clipboard()->setText(clipboardTexts[random.bounded(clipboardTexts.size())]);
+      const QString text = clipboardTexts[random.bounded(clipboardTexts.size())];
+      QApplication::clipboard()->setText(text);
+      desk.clipboard.setText(text.toStdString());
+      action = "clipboard " + text;
     } else if (choice < 6) {
+      if (WindowDriver::focused() != QStringLiteral("Picture1")) continue;
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
-    } else if (choice < 8 && driver.memoryList()->model()->rowCount() > 0) {
-      driver.doubleClickEntry(
-          static_cast<int>(random.bounded(driver.memoryList()->model()->rowCount())));
+      desk.mainWindow.memory.focusSinkKeyPress('a');
+      action = "key A";
+    } else if (choice < 8 && window.memoryList.count() > 0) {
+      const int row = static_cast<int>(random.bounded(window.memoryList.count()));
+      driver.doubleClickEntry(row);
+      desk.list.select(row);
+      desk.mainWindow.memory.recallSelected();
+      action = QStringLiteral("double-click %1").arg(row);
     } else {
-      QTest::mouseClick(buttons[random.bounded(buttons.size())], Qt::LeftButton);
+      action = buttons[random.bounded(buttons.size())];
+      const std::vector<std::string> entriesBefore = window.memoryList.entries();
+      QTest::mouseClick(driver.button(action), Qt::LeftButton);
+      modelOfButtons().at(action)(desk.mainWindow);
+      const int selectionBefore = window.memoryList.selection();
+      static const QStringList touchTheList = {"Command7",  "Command9",  "Command10",
+                                               "Command11", "btnAdd",    "btnRemove",
+                                               "Command5",  "Command16", "Command17"};
+      if (!touchTheList.contains(action)) {
+        QVERIFY2(window.memoryList.entries() == entriesBefore, qPrintable(action));
+        QVERIFY2(window.memoryList.selection() == selectionBefore, qPrintable(action));
+      }
     }
+    const QString at = QStringLiteral("step %1: %2").arg(step).arg(action);
+    QVERIFY2(driver.display().toStdString() == desk.display.text(), qPrintable(at));
+    QVERIFY2(window.calculator.operand(0) == desk.calc.operand(0), qPrintable(at));
+    QVERIFY2(window.calculator.operand(1) == desk.calc.operand(1), qPrintable(at));
+    QVERIFY2(window.calculator.currentIndex() == desk.calc.currentIndex(), qPrintable(at));
+    QVERIFY2(window.memoryList.entries() == desk.list.entries(), qPrintable(at));
+    QVERIFY2(window.memoryList.selection() == desk.list.selection(), qPrintable(at));
+    QCOMPARE(driver.shownSelection(), window.memoryList.selection());
+    QCOMPARE(driver.memoryList()->model()->rowCount(), window.memoryList.count());
   }
-  QVERIFY(driver.window().isVisible());
+  QStringList tapeLines = driver.tape().split('\n');
+  tapeLines.removeLast();  // the empty text after the last break
+  QCOMPARE(tapeLines, linesOf(desk.tape));
 }
 
 void EveryButtonTest::sortAndFactorsWorkThroughTheWindow() {
