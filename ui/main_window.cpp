@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "ui/character_codes_window.h"
 #include "ui/display_label.h"
 #include "ui/focus_sink.h"
 #include "ui/key_button.h"
@@ -209,6 +210,12 @@ void MainWindow::btnAdd_Click() {
 
 void MainWindow::Command7_Click() {
   if (!commands_->divisors.Command7_Click()) QApplication::beep();
+}
+
+void MainWindow::btnChar_Click() {
+  toFocusSink();
+  if (!characterCodes_) characterCodes_ = new CharacterCodesWindow(this);
+  characterCodes_->showInFront();
 }
 
 void MainWindow::Label1_MouseUp(Qt::MouseButton button, QPoint globalPosition) {

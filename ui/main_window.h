@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -13,6 +14,7 @@ class QMenu;
 
 namespace tallyfern {
 
+class CharacterCodesWindow;
 class DisplayLabel;
 class FocusSink;
 class KeyButton;
@@ -33,6 +35,7 @@ class MainWindow final : public QWidget, private Focus {
   void Command1_Click();  // the view toggle
   void btnAdd_Click();
   void Command7_Click();  // Factors to Mem
+  void btnChar_Click();
   void Label1_MouseUp(Qt::MouseButton button, QPoint globalPosition);
 
   static QSize fullClientSize();
@@ -60,6 +63,7 @@ class MainWindow final : public QWidget, private Focus {
   std::array<KeyButton*, 21> number_{};
   SystemClipboard clipboard_;
   std::unique_ptr<Commands> commands_;
+  QPointer<CharacterCodesWindow> characterCodes_;  // none until Char, and after its frame closed it
 };
 
 }  // namespace tallyfern
