@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "ui/character_codes_window.h"
 #include "ui/display_label.h"
 #include "ui/entry_list_view.h"
 #include "ui/focus_sink.h"
@@ -98,7 +99,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   number_[1]->setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+// The list box watches the memory list held by the commands, so it goes
+// first; the other children are deleted after the members.
+MainWindow::~MainWindow() { delete memoryList_; }
 
 QSize MainWindow::fullClientSize() {
   return sizeFromTwips(layout::kOpening.width, layout::kOpening.height);
@@ -210,6 +213,12 @@ void MainWindow::btnAdd_Click() {
 
 void MainWindow::factorsToMemory() {
   if (!commands_->divisors.factorsToMemory()) QApplication::beep();
+}
+
+void MainWindow::btnChar_Click() {
+  toFocusSink();
+  if (!characterCodes_) characterCodes_ = new CharacterCodesWindow(this);
+  characterCodes_->showInFront();
 }
 
 void MainWindow::displayMouseUp(Qt::MouseButton button, QPoint globalPosition) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -13,6 +14,7 @@ class QMenu;
 
 namespace tallyfern {
 
+class CharacterCodesWindow;
 class DisplayLabel;
 class FocusSink;
 class KeyButton;
@@ -32,7 +34,8 @@ class MainWindow final : public QWidget, private Focus {
 
   void toggleView();
   void btnAdd_Click();
-  void factorsToMemory();  // Factors to Mem
+  void factorsToMemory();
+  void btnChar_Click();
   void displayMouseUp(Qt::MouseButton button, QPoint globalPosition);
 
   static QSize fullClientSize();
@@ -60,6 +63,7 @@ class MainWindow final : public QWidget, private Focus {
   std::array<KeyButton*, 21> number_{};
   SystemClipboard clipboard_;
   std::unique_ptr<MainWindowCommands> commands_;
+  QPointer<CharacterCodesWindow> characterCodes_;  // none until Char, and after its frame closed it
 };
 
 }  // namespace tallyfern

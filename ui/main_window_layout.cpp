@@ -66,7 +66,7 @@ const std::array<ButtonEntry, 29> kButtons = {{
     {"Command7", "Factors to Mem", {3030, 1800, 780, 420}, 38, Face::White, true,
      "Add the whole-number divisors to the memory list", [](MainWindow& w) { w.factorsToMemory(); }},
     {"btnChar", "Char", {3030, 3120, 780, 270}, 44, Face::White, true,
-     "Open the character codes window", noCommandYet},
+     "Open the character codes window", [](MainWindow& w) { w.btnChar_Click(); }},
     {"Command8", "Factor", {3030, 3390, 780, 270}, 52, Face::White, true,
      "Open the factoring window", noCommandYet},
     {"Command2", "Average", {120, 3765, 1125, 360}, 30, Face::Standard, false, nullptr, [](MainWindow& w) { w.commands().statistics.average(); }},

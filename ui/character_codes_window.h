@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tallyfern {
+
+// The character codes window: a code typed between the parentheses of
+// Chr$( ) shows its character, a character typed between those of Asc( )
+// shows its code, after every edit. It closes through its frame, which
+// discards it, or hides through its OK button, which keeps its texts.
+class CharacterCodesWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A window of the main window's, with its icon, font and colours.
+  explicit CharacterCodesWindow(QWidget* mainWindow);
+
+  // Shows the window in front, restored if it was minimised.
+  void showInFront();
+
+ private:
+  void showCharacterOfCode();
+  void showCodeOfCharacter();
+  void hideAndReturnToMainWindow();
+
+  QLineEdit* codeBox_ = nullptr;
+  QLineEdit* characterBox_ = nullptr;
+  QLabel* characterLabel_ = nullptr;
+  QLabel* codeLabel_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+};
+
+}  // namespace tallyfern
