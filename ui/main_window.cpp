@@ -14,6 +14,7 @@
 #include "core/number_text.h"
 #include "ui/display_label.h"
 #include "ui/focus_sink.h"
+#include "ui/graph_window.h"
 #include "ui/key_button.h"
 #include "ui/main_window_layout.h"
 #include "ui/memory_list_view.h"
@@ -210,6 +211,8 @@ void MainWindow::btnAdd_Click() {
 void MainWindow::Command7_Click() {
   if (!commands_->divisors.Command7_Click()) QApplication::beep();
 }
+
+void MainWindow::drawGraph() { openGraphWindow(*memoryList_, *this, this); }
 
 void MainWindow::Label1_MouseUp(Qt::MouseButton button, QPoint globalPosition) {
   if (button == Qt::RightButton) editMenu_->popup(globalPosition);

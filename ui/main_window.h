@@ -33,6 +33,7 @@ class MainWindow final : public QWidget, private Focus {
   void Command1_Click();  // the view toggle
   void btnAdd_Click();
   void Command7_Click();  // Factors to Mem
+  void drawGraph();
   void Label1_MouseUp(Qt::MouseButton button, QPoint globalPosition);
 
   static QSize fullClientSize();
