@@ -16,6 +16,7 @@
 #include "ui/display_label.h"
 #include "ui/entry_list_view.h"
 #include "ui/focus_sink.h"
+#include "ui/graph_window.h"
 #include "ui/key_button.h"
 #include "ui/main_window_layout.h"
 #include "ui/svg_picture.h"
@@ -220,6 +221,8 @@ void MainWindow::btnChar_Click() {
   if (!characterCodes_) characterCodes_ = new CharacterCodesWindow(this);
   characterCodes_->showInFront();
 }
+
+void MainWindow::drawGraph() { openGraphWindow(commands_->memoryList, *this, this); }
 
 void MainWindow::displayMouseUp(Qt::MouseButton button, QPoint globalPosition) {
   if (button == Qt::RightButton) editMenu_->popup(globalPosition);

@@ -36,6 +36,7 @@ class MainWindow final : public QWidget, private Focus {
   void btnAdd_Click();
   void factorsToMemory();
   void btnChar_Click();
+  void drawGraph();
   void displayMouseUp(Qt::MouseButton button, QPoint globalPosition);
 
   static QSize fullClientSize();

@@ -72,7 +72,7 @@ const std::array<ButtonEntry, 29> kButtons = {{
     {"Command2", "Average", {120, 3765, 1125, 360}, 30, Face::Standard, false, nullptr, [](MainWindow& w) { w.commands().statistics.average(); }},
     {"Command3", "Total", {120, 4170, 1125, 360}, 31, Face::Standard, false, nullptr, [](MainWindow& w) { w.commands().statistics.total(); }},
     {"Command4", "Graph", {105, 4575, 1125, 360}, 32, Face::Standard, false,
-     "Draw the memory list as a line graph", noCommandYet},
+     "Draw the memory list as a line graph", [](MainWindow& w) { w.drawGraph(); }},
     {"Command10", "Sort /\\", {1485, 3765, 1125, 360}, 43, Face::Standard, false,
      "Sort the memory list, smallest first", [](MainWindow& w) { w.commands().statistics.sortAscending(); }},
     {"Command9", "Sort \\/", {1485, 4170, 1125, 360}, 42, Face::Standard, false,
