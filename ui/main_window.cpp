@@ -14,6 +14,7 @@
 #include "core/number_text.h"
 #include "ui/display_label.h"
 #include "ui/entry_list_view.h"
+#include "ui/factoring_window.h"
 #include "ui/focus_sink.h"
 #include "ui/key_button.h"
 #include "ui/main_window_layout.h"
@@ -210,6 +211,17 @@ void MainWindow::btnAdd_Click() {
 
 void MainWindow::factorsToMemory() {
   if (!commands_->divisors.factorsToMemory()) QApplication::beep();
+}
+
+// One factoring window, shown without blocking; made afresh only after its
+// frame closed it.
+void MainWindow::openFactoringWindow() {
+  toFocusSink();
+  if (!factoringWindow_) factoringWindow_ = new FactoringWindow(commands_->memoryList, this);
+  factoringWindow_->setWindowState(factoringWindow_->windowState() & ~Qt::WindowMinimized);
+  factoringWindow_->show();
+  factoringWindow_->raise();
+  factoringWindow_->activateWindow();
 }
 
 void MainWindow::displayMouseUp(Qt::MouseButton button, QPoint globalPosition) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -14,6 +15,7 @@ class QMenu;
 namespace tallyfern {
 
 class DisplayLabel;
+class FactoringWindow;
 class FocusSink;
 class KeyButton;
 class EntryListView;
@@ -33,6 +35,7 @@ class MainWindow final : public QWidget, private Focus {
   void toggleView();
   void btnAdd_Click();
   void factorsToMemory();  // Factors to Mem
+  void openFactoringWindow();
   void displayMouseUp(Qt::MouseButton button, QPoint globalPosition);
 
   static QSize fullClientSize();
@@ -57,6 +60,7 @@ class MainWindow final : public QWidget, private Focus {
   FocusSink* focusSink_ = nullptr;
   KeyButton* viewToggle_ = nullptr;
   QMenu* editMenu_ = nullptr;
+  QPointer<FactoringWindow> factoringWindow_;  // until closed through its frame
   std::array<KeyButton*, 21> number_{};
   SystemClipboard clipboard_;
   std::unique_ptr<MainWindowCommands> commands_;

@@ -68,7 +68,7 @@ const std::array<ButtonEntry, 29> kButtons = {{
     {"btnChar", "Char", {3030, 3120, 780, 270}, 44, Face::White, true,
      "Open the character codes window", noCommandYet},
     {"Command8", "Factor", {3030, 3390, 780, 270}, 52, Face::White, true,
-     "Open the factoring window", noCommandYet},
+     "Open the factoring window", [](MainWindow& w) { w.openFactoringWindow(); }},
     {"Command2", "Average", {120, 3765, 1125, 360}, 30, Face::Standard, false, nullptr, [](MainWindow& w) { w.commands().statistics.average(); }},
     {"Command3", "Total", {120, 4170, 1125, 360}, 31, Face::Standard, false, nullptr, [](MainWindow& w) { w.commands().statistics.total(); }},
     {"Command4", "Graph", {105, 4575, 1125, 360}, 32, Face::Standard, false,
