@@ -15,6 +15,7 @@
 #include "ui/character_codes_window.h"
 #include "ui/display_label.h"
 #include "ui/entry_list_view.h"
+#include "ui/factoring_window.h"
 #include "ui/focus_sink.h"
 #include "ui/graph_window.h"
 #include "ui/key_button.h"
@@ -223,6 +224,17 @@ void MainWindow::btnChar_Click() {
 }
 
 void MainWindow::drawGraph() { openGraphWindow(commands_->memoryList, *this, this); }
+
+// One factoring window, shown without blocking; made afresh only after its
+// frame closed it.
+void MainWindow::openFactoringWindow() {
+  toFocusSink();
+  if (!factoringWindow_) factoringWindow_ = new FactoringWindow(commands_->memoryList, this);
+  factoringWindow_->setWindowState(factoringWindow_->windowState() & ~Qt::WindowMinimized);
+  factoringWindow_->show();
+  factoringWindow_->raise();
+  factoringWindow_->activateWindow();
+}
 
 void MainWindow::displayMouseUp(Qt::MouseButton button, QPoint globalPosition) {
   if (button == Qt::RightButton) editMenu_->popup(globalPosition);

@@ -16,6 +16,7 @@ namespace tallyfern {
 
 class CharacterCodesWindow;
 class DisplayLabel;
+class FactoringWindow;
 class FocusSink;
 class KeyButton;
 class EntryListView;
@@ -37,6 +38,7 @@ class MainWindow final : public QWidget, private Focus {
   void factorsToMemory();
   void btnChar_Click();
   void drawGraph();
+  void openFactoringWindow();
   void displayMouseUp(Qt::MouseButton button, QPoint globalPosition);
 
   static QSize fullClientSize();
@@ -61,6 +63,7 @@ class MainWindow final : public QWidget, private Focus {
   FocusSink* focusSink_ = nullptr;
   KeyButton* viewToggle_ = nullptr;
   QMenu* editMenu_ = nullptr;
+  QPointer<FactoringWindow> factoringWindow_;  // until closed through its frame
   std::array<KeyButton*, 21> number_{};
   SystemClipboard clipboard_;
   std::unique_ptr<MainWindowCommands> commands_;

@@ -29,10 +29,6 @@ const std::array<KeyEntry, 21> kKeypad = {{
     {"MOD", {3030, 2760, 780, 270}, 41, Face::White, "Remainder"},
 }};
 
-namespace {
-void noCommandYet(MainWindow&) {}
-}  // namespace
-
 const std::array<ButtonEntry, 29> kButtons = {{
     {"C", "C", {105, 540, 465, 495}, 13, Face::Standard, false, "Clear the entry",
      [](MainWindow& w) { w.commands().calculator.C_Click(); }},
@@ -68,7 +64,7 @@ const std::array<ButtonEntry, 29> kButtons = {{
     {"btnChar", "Char", {3030, 3120, 780, 270}, 44, Face::White, true,
      "Open the character codes window", [](MainWindow& w) { w.btnChar_Click(); }},
     {"Command8", "Factor", {3030, 3390, 780, 270}, 52, Face::White, true,
-     "Open the factoring window", noCommandYet},
+     "Open the factoring window", [](MainWindow& w) { w.openFactoringWindow(); }},
     {"Command2", "Average", {120, 3765, 1125, 360}, 30, Face::Standard, false, nullptr, [](MainWindow& w) { w.commands().statistics.average(); }},
     {"Command3", "Total", {120, 4170, 1125, 360}, 31, Face::Standard, false, nullptr, [](MainWindow& w) { w.commands().statistics.total(); }},
     {"Command4", "Graph", {105, 4575, 1125, 360}, 32, Face::Standard, false,

@@ -3,6 +3,8 @@
 // The commands' loops exactly as first written, kept as the reference that
 // the fast versions must match, and as the baseline of the benchmarks.
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -49,6 +51,73 @@ inline std::vector<std::string> literalSortedTexts(const std::vector<std::string
     texts.push_back(numberText(order == SortOrder::Ascending ? v[k] : v[n - 1 - k]));
   }
   return texts;
+}
+
+// The factor-pair search: for i = 1, 2, 3 ... while i <= n, q = n / i;
+// where q is whole and s equals |i + q| or |i - q|, the entries i then q.
+// The loop is kept in two halves, so that one pass over the candidates can
+// serve many s: the candidates with a whole quotient, then the pairs among
+// them that qualify for s.
+struct WholeQuotient {
+  double i, q;
+};
+
+inline std::vector<WholeQuotient> literalWholeQuotients(double n) {
+  std::vector<WholeQuotient> found;
+  for (double i = 1; i <= n; i = i + 1) {
+    const double q = n / i;
+    if (q == std::floor(q)) found.push_back({i, q});
+  }
+  return found;
+}
+
+inline std::vector<double> qualifyingPairs(const std::vector<WholeQuotient>& found, double s) {
+  std::vector<double> entries;
+  for (const auto& [i, q] : found) {
+    if (s == std::fabs(i + q) || s == std::fabs(i - q)) {
+      entries.push_back(i);
+      entries.push_back(q);
+    }
+  }
+  return entries;
+}
+
+inline std::vector<double> literalFactorPairs(double n, double s) {
+  return qualifyingPairs(literalWholeQuotients(n), s);
+}
+
+// The same candidates as literalWholeQuotients, each still tested with the
+// loop's own n / i, but without testing every i, so that large n can be
+// checked too. As i grows, n / i falls and its rounding keeps that order.
+// So after a candidate whose quotient q is not whole, the candidates whose
+// quotient stays above floor(q) all have quotients between floor(q) and q,
+// none of them whole: the loop jumps to the first i whose quotient is at
+// most floor(q), found by doubling the step and then halving the interval.
+inline std::vector<WholeQuotient> skippingWholeQuotients(double n) {
+  std::vector<WholeQuotient> found;
+  const double last = std::floor(n);
+  for (double i = 1; i <= last;) {
+    const double q = n / i;
+    if (q == std::floor(q)) {
+      found.push_back({i, q});
+      i = i + 1;
+      continue;
+    }
+    const double whole = std::floor(q);
+    double above = i;  // n / above > whole
+    double step = 1;
+    while (above + step <= last && n / (above + step) > whole) {
+      above += step;
+      step *= 2;
+    }
+    double atMost = std::min(above + step, last + 1);  // n / atMost <= whole, or past the end
+    while (atMost - above > 1) {
+      const double middle = std::floor((above + atMost) / 2);
+      (n / middle > whole ? above : atMost) = middle;
+    }
+    i = atMost;
+  }
+  return found;
 }
 
 }  // namespace tallyfern::testing

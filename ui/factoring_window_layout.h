@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "ui/main_window_layout.h"
+
+namespace tallyfern {
+
+class FactoringWindow;
+
+enum class ControlKind { Container, List, Button, TextBox, Label, FocusSink };
+
+// One control of the factoring window. Controls inside the container are
+// placed within it; the others within the window's client area.
+struct FactoringControl {
+  const char* name;
+  ControlKind kind;
+  const char* caption;  // a button's or label's caption, a text box's first text
+  TwipsRect place;
+  bool inContainer;
+  int tabIndex;
+  int maxLength;            // text boxes only
+  const char* spokenName;   // for screen readers; nullptr: the caption
+  const char* description;  // for screen readers, where the name alone is not enough
+  void (*click)(FactoringWindow&);
+};
+
+extern const std::array<FactoringControl, 17> kFactoringControls;
+
+namespace factoring_layout {
+inline constexpr TwipsRect kOpening{1530, 1620, 4530, 4140};
+inline constexpr const char* kContainer = "SSTab1";
+}  // namespace factoring_layout
+
+}  // namespace tallyfern

@@ -1,0 +1,110 @@
+#include "windows/prime_factors.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <numeric>
+
+namespace tallyfern {
+namespace {
+
+__extension__ using Wide = unsigned __int128;
+
+constexpr std::uint64_t kTrialBound = 1000;
+
+std::uint64_t mulMod(std::uint64_t a, std::uint64_t b, std::uint64_t m) {
+  return static_cast<std::uint64_t>(static_cast<Wide>(a) * b % m);
+}
+
+std::uint64_t powMod(std::uint64_t base, std::uint64_t exponent, std::uint64_t m) {
+  std::uint64_t result = 1;
+  for (base %= m; exponent > 0; exponent >>= 1) {
+    if (exponent & 1) result = mulMod(result, base, m);
+    base = mulMod(base, base, m);
+  }
+  return result;
+}
+
+// Miller-Rabin with the first twelve primes as witnesses, which decides
+// every n below 3.3e24. Only called for odd n above kTrialBound.
+bool isPrime(std::uint64_t n) {
+  std::uint64_t odd = n - 1;
+  int twos = 0;
+  for (; odd % 2 == 0; odd /= 2) ++twos;
+  for (const std::uint64_t witness : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
+    std::uint64_t x = powMod(witness, odd, n);
+    if (x == 1 || x == n - 1) continue;
+    bool composite = true;
+    for (int k = 1; k < twos && composite; ++k) {
+      x = mulMod(x, x, n);
+      composite = x != n - 1;
+    }
+    if (composite) return false;
+  }
+  return true;
+}
+
+// A divisor of the odd composite n other than 1 and n: Pollard's rho on
+// x -> x^2 + c, with Floyd's cycle finding; a cycle that closes without a
+// factor is tried again with the next c.
+std::uint64_t properDivisor(std::uint64_t n) {
+  for (std::uint64_t c = 1;; ++c) {
+    const auto next = [n, c](std::uint64_t x) { return (mulMod(x, x, n) + c) % n; };
+    std::uint64_t slow = 2;
+    std::uint64_t fast = 2;
+    std::uint64_t divisor = 1;
+    while (divisor == 1) {
+      slow = next(slow);
+      fast = next(next(fast));
+      divisor = std::gcd(slow > fast ? slow - fast : fast - slow, n);
+    }
+    if (divisor != n) return divisor;
+  }
+}
+
+// Adds the prime factors of n, which has no prime factor below kTrialBound.
+void splitLargeFactors(std::uint64_t n, std::vector<std::uint64_t>& factors) {
+  if (n == 1) return;
+  if (n < kTrialBound * kTrialBound || isPrime(n)) {
+    factors.push_back(n);
+    return;
+  }
+  const std::uint64_t divisor = properDivisor(n);
+  splitLargeFactors(divisor, factors);
+  splitLargeFactors(n / divisor, factors);
+}
+
+}  // namespace
+
+std::vector<std::uint64_t> primeFactors(std::uint64_t n) {
+  std::vector<std::uint64_t> factors;
+  if (n < 2) return factors;
+  for (std::uint64_t p = 2; p < kTrialBound && p <= n / p; p += p == 2 ? 1 : 2) {
+    for (; n % p == 0; n /= p) factors.push_back(p);
+  }
+  if (n < kTrialBound) {
+    if (n > 1) factors.push_back(n);
+    return factors;
+  }
+  splitLargeFactors(n, factors);
+  std::sort(factors.begin(), factors.end());
+  return factors;
+}
+
+std::vector<std::uint64_t> wholeDivisors(std::uint64_t n) {
+  std::vector<std::uint64_t> divisors = {1};
+  const std::vector<std::uint64_t> factors = primeFactors(n);
+  for (std::size_t k = 0; k < factors.size();) {
+    const std::uint64_t p = factors[k];
+    const std::size_t before = divisors.size();
+    std::uint64_t power = 1;
+    for (; k < factors.size() && factors[k] == p; ++k) {
+      power *= p;
+      for (std::size_t d = 0; d < before; ++d) divisors.push_back(divisors[d] * power);
+    }
+  }
+  std::sort(divisors.begin(), divisors.end());
+  return divisors;
+}
+
+}  // namespace tallyfern
