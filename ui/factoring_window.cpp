@@ -13,6 +13,7 @@
 #include "ui/factoring_window_font.h"
 #include "ui/factoring_window_layout.h"
 #include "ui/key_button.h"
+#include "ui/tab_order.h"
 #include "ui/twips.h"
 
 namespace tallyfern {
@@ -46,7 +47,7 @@ FactoringWindow::FactoringWindow(MemoryList& memoryList, QWidget* mainWindow)
   auto* sentence = findChild<QLabel*>(QStringLiteral("Label2"));
   sentence->setFont(fonts.sentence);
   sentence->adjustSize();
-  setTabOrder();
+  orderTabsByIndex(*this);
   nBox_ = textBox("Text4");
   sBox_ = textBox("Text5");
   aBox_ = textBox("Text1");
@@ -123,18 +124,6 @@ void FactoringWindow::buildControls() {
 
 // The Tab key visits the controls that take the focus in the order of their
 // tab indexes, inside the container as well as outside it.
-void FactoringWindow::setTabOrder() {
-  std::vector<std::pair<int, QWidget*>> order;
-  for (QWidget* child : findChildren<QWidget*>()) {
-    const QVariant tabIndex = child->property("tabIndex");
-    if (tabIndex.isValid()) order.emplace_back(tabIndex.toInt(), child);
-  }
-  std::sort(order.begin(), order.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    QWidget::setTabOrder(order[i - 1].second, order[i].second);
-  }
-}
 
 QLineEdit* FactoringWindow::textBox(const char* name) const {
   return findChild<QLineEdit*>(QString::fromLatin1(name));

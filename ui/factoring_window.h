@@ -41,7 +41,6 @@ class FactoringWindow final : public QWidget, private Focus {
  private:
   void toFocusSink() override;
   void buildControls();
-  void setTabOrder();
   QLineEdit* textBox(const char* name) const;
 
   EntryList factorList_;

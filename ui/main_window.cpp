@@ -21,6 +21,7 @@
 #include "ui/key_button.h"
 #include "ui/main_window_layout.h"
 #include "ui/svg_picture.h"
+#include "ui/tab_order.h"
 #include "ui/tape_view.h"
 #include "ui/twips.h"
 
@@ -93,7 +94,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   buildKeypad();
   buildButtons();
   buildEditMenu();
-  setTabOrder();
+  orderTabsByIndex(*this, Qt::FindDirectChildrenOnly);
 
   setGeometry(QRect(pointFromTwips(layout::kOpening.left, layout::kOpening.top), fullClientSize()));
   setFixedSize(fullClientSize());
@@ -180,18 +181,6 @@ void MainWindow::buildEditMenu() {
 }
 
 // The Tab key visits the controls in the order of their tab indexes.
-void MainWindow::setTabOrder() {
-  std::vector<std::pair<int, QWidget*>> order;
-  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const QVariant tabIndex = child->property("tabIndex");
-    if (tabIndex.isValid()) order.emplace_back(tabIndex.toInt(), child);
-  }
-  std::sort(order.begin(), order.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    QWidget::setTabOrder(order[i - 1].second, order[i].second);
-  }
-}
 
 void MainWindow::Form_Load() {
   for (int digit = 0; digit <= keys::kLastDigit; ++digit) {

@@ -55,7 +55,6 @@ class MainWindow final : public QWidget, private Focus {
   void buildButtons();
   void buildTapeAndMemory();
   void buildEditMenu();
-  void setTabOrder();
 
   DisplayLabel* display_ = nullptr;
   TapeView* tape_ = nullptr;
