@@ -1,5 +1,9 @@
 #include "core/clipboard_commands.h"
 
+#include <string>
+
+#include "core/utf8.h"
+
 namespace tallyfern {
 
 ClipboardCommands::ClipboardCommands(Calculator& calculator, Display& display, Clipboard& clipboard,
@@ -12,7 +16,8 @@ void ClipboardCommands::copyDisplay() {
 }
 
 void ClipboardCommands::pasteDisplay() {
-  display_.setText(clipboard_.text());
+  const std::string pasted = clipboard_.text();
+  display_.setText(std::string(utf8::firstCharacters(pasted, kLongestPaste)));
   calculator_.readCurrentFromDisplay();
   focus_.toFocusSink();
 }
