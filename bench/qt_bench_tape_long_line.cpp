@@ -71,4 +71,17 @@ void LaterEqualsAfterATwoMegabyteLine(benchmark::State& state) {
 }
 BENCHMARK(LaterEqualsAfterATwoMegabyteLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Factors to Tape of 2095133040: one line for each of its 1,536 divisors.
+void FactorsToTapeAfterATwoMegabyteLine(benchmark::State& state) {
+  tallyfern::TapeView tape;
+  showSmall(tape);
+  pasteTwoMegabytes(tape);
+  printEquals(tape);
+  for (auto _ : state) {
+    for (int line = 0; line < 1'536; ++line) tape.MyPrint("1047566520");
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(FactorsToTapeAfterATwoMegabyteLine)->Unit(benchmark::kMillisecond);
+
 }  // namespace
