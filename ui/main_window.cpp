@@ -98,7 +98,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   number_[1]->setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+// The widgets show the commands' state (the list box observes the memory
+// list), so they go before the commands rather than after, with the QWidget.
+MainWindow::~MainWindow() {
+  const QList<QWidget*> widgets = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  qDeleteAll(widgets);
+}
 
 QSize MainWindow::fullClientSize() {
   return sizeFromTwips(layout::kOpening.width, layout::kOpening.height);
