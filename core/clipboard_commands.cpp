@@ -1,9 +1,5 @@
 #include "core/clipboard_commands.h"
 
-#include <string>
-
-#include "core/utf8.h"
-
 namespace tallyfern {
 
 ClipboardCommands::ClipboardCommands(Calculator& calculator, Display& display, Clipboard& clipboard,
@@ -16,8 +12,7 @@ void ClipboardCommands::copyDisplay() {
 }
 
 void ClipboardCommands::pasteDisplay() {
-  const std::string pasted = clipboard_.text();
-  display_.setText(std::string(utf8::firstCharacters(pasted, kLongestPaste)));
+  display_.setText(clipboard_.textStart(kLongestPaste));
   calculator_.readCurrentFromDisplay();
   focus_.toFocusSink();
 }
