@@ -1,11 +1,20 @@
 # Quick start: `make run` builds and starts Tallyfern, `make test` runs every test.
-# Both install any missing Debian packages first.
+# Both install any missing Debian packages first. `make test-sanitized` runs
+# every test again under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# `make fuzz` runs each fuzz target for FUZZ_SECONDS.
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+SANITIZED_DIR ?= build-sanitized
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 20
 
-.PHONY: all deps configure build run test bench install package clean
+# Leaks fail a test too: neither the program nor Qt on the offscreen platform
+# leaves any, so no library needs a suppression.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+
+.PHONY: all deps configure build run test test-sanitized fuzz bench install package clean
 
 all: build
 
@@ -24,6 +33,34 @@ run: build
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# Its own build folder, without the benchmarks, at -O1: sanitizers make the
+# code slow enough, and -O1 keeps the build short and the stacks readable.
+test-sanitized: deps
+	@cmake -S . -B $(SANITIZED_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+		-DTALLYFERN_SANITIZE=ON -DTALLYFERN_BUILD_BENCHMARKS=OFF >/dev/null
+	@$(SANITIZER_ENV) cmake --build $(SANITIZED_DIR) -j $(JOBS)
+	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS)
+
+# Built with clang; each target grows its corpus in $(FUZZ_DIR)/corpus and
+# stops at the first fault, leaving the input in $(FUZZ_DIR)/crashes.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DTALLYFERN_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@for target in $(FUZZ_DIR)/fuzz/fuzz_*; do \
+		name=$$(basename $$target); \
+		mkdir -p $(FUZZ_DIR)/corpus/$$name $(FUZZ_DIR)/crashes $(FUZZ_DIR)/logs; \
+		dict=$$([ -f fuzz/$$name.dict ] && echo -dict=fuzz/$$name.dict); \
+		if $$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 $$dict \
+			-artifact_prefix=$(FUZZ_DIR)/crashes/$$name- $(FUZZ_DIR)/corpus/$$name \
+			>$(FUZZ_DIR)/logs/$$name.log 2>&1; then \
+			echo "$$name: $$(grep -o 'number_of_executed_units: [0-9]*' $(FUZZ_DIR)/logs/$$name.log \
+				| grep -o '[0-9]*') runs, no fault"; \
+		else \
+			tail -n 40 $(FUZZ_DIR)/logs/$$name.log; echo "$$name found a fault"; exit 1; \
+		fi; \
+	done
+
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
@@ -35,4 +72,4 @@ package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(FUZZ_DIR)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+#include "core/utf8.h"
 
 namespace tallyfern {
 
@@ -11,6 +14,12 @@ class Clipboard {
   virtual ~Clipboard() = default;
   virtual std::string text() const = 0;
   virtual void setText(const std::string& text) = 0;
+
+  // The first `characters` characters of text(). A clipboard may hold
+  // megabytes; a clipboard that converts its text can convert only these.
+  virtual std::string textStart(std::size_t characters) const {
+    return std::string(utf8::firstCharacters(text(), characters));
+  }
 };
 
 }  // namespace tallyfern

@@ -12,7 +12,7 @@ void ClipboardCommands::copyDisplay() {
 }
 
 void ClipboardCommands::pasteDisplay() {
-  display_.setText(clipboard_.text());
+  display_.setText(clipboard_.textStart(kLongestPaste));
   calculator_.readCurrentFromDisplay();
   focus_.toFocusSink();
 }

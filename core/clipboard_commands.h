@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "core/calculator.h"
 #include "core/clipboard.h"
 #include "core/display.h"
@@ -10,12 +12,23 @@ namespace tallyfern {
 // Copy and Paste of the display.
 class ClipboardCommands {
  public:
+  // A paste puts at most this many characters of the clipboard's text on
+  // the display, from its start. Whatever the display holds, Add copies into
+  // the list, so an unbounded paste let each Add hold megabytes. The start
+  // keeps the text's leading number, which is all that a paste brings to the
+  // calculator; it is five times what the display shows, and far longer than
+  // any number text (at most 22 characters) or any number of digits a double
+  // can tell apart. So Add after a paste holds at most 4 KB, and a list full
+  // of such entries about 130 MB.
+  static constexpr std::size_t kLongestPaste = 1'000;
+
   ClipboardCommands(Calculator& calculator, Display& display, Clipboard& clipboard, Focus& focus);
 
   // The display text, exactly as shown, goes on the clipboard.
   void copyDisplay();
-  // The clipboard text becomes the display text, unchecked, and the operand
-  // being entered becomes its leading-number value.
+  // The clipboard text, up to kLongestPaste characters of it, becomes the
+  // display text, unchecked, and the operand being entered becomes its
+  // leading-number value.
   void pasteDisplay();
 
  private:

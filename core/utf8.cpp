@@ -14,6 +14,14 @@ std::size_t characterCount(std::string_view text) {
       std::count_if(text.begin(), text.end(), [](char c) { return !isContinuationByte(c); }));
 }
 
+std::string_view firstCharacters(std::string_view text, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t started = 0; end < text.size(); ++end) {
+    if (!isContinuationByte(text[end]) && started++ == count) break;
+  }
+  return text.substr(0, end);
+}
+
 std::string withoutLastCharacter(std::string_view text) {
   std::size_t end = text.size();
   while (end > 0 && isContinuationByte(text[end - 1])) --end;

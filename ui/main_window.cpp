@@ -102,9 +102,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   number_[1]->setFocus();
 }
 
-// The list box watches the memory list held by the commands, so it goes
-// first; the other children are deleted after the members.
-MainWindow::~MainWindow() { delete memoryList_; }
+// The widgets show the commands' state (the list box observes the memory
+// list), so they go before the commands rather than after, with the QWidget.
+MainWindow::~MainWindow() {
+  const QList<QWidget*> widgets = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  qDeleteAll(widgets);
+}
 
 QSize MainWindow::fullClientSize() {
   return sizeFromTwips(layout::kOpening.width, layout::kOpening.height);

@@ -9,6 +9,7 @@ class SystemClipboard final : public Clipboard {
  public:
   std::string text() const override;
   void setText(const std::string& text) override;
+  std::string textStart(std::size_t characters) const override;
 };
 
 }  // namespace tallyfern

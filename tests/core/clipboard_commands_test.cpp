@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+
 #include "support/calculator_desk.h"
 
 namespace tallyfern {
@@ -43,19 +46,43 @@ TEST_F(ClipboardFixture, PastedOperandJoinsThePendingOperation) {
   EXPECT_EQ(tape.lines().front(), "12 + 3");
 }
 
-TEST_F(ClipboardFixture, PasteOfHugeOrOverflowingTextKeepsTheOperandFinite) {
-  calc.number_Click(7);
-  clipboard.setText("1e999");
-  commands.pasteDisplay();
-  EXPECT_EQ(display.text(), "1e999");
-  EXPECT_EQ(calc.current(), 7.0);
+TEST_F(ClipboardFixture, PasteKeepsTheStartOfALongTextAndAFiniteOperand) {
+  constexpr std::size_t kLongest = ClipboardCommands::kLongestPaste;
+  const std::string smile = "\U0001F600";
+  std::string withData = "44444" + std::string(10'000'000, '4');
+  withData[5] = '\0';  // binary data after the leading number
+  const struct {
+    std::string pasted;
+    std::string shown;
+    double operand;
+  } cases[] = {
+      {"1e999", "1e999", -1},
+      {std::string(kLongest, '9'), std::string(kLongest, '9'), -1},  // beyond a double: kept
+      {"12 apples" + std::string(10'000'000, 'x'), "12 apples" + std::string(kLongest - 9, 'x'),
+       12},
+      {withData, withData.substr(0, kLongest), 44444},
+      {std::string(kLongest - 1, ' ') + smile + "7", std::string(kLongest - 1, ' ') + smile, 0},
+  };
+  for (const auto& c : cases) {
+    calc.setCurrent(-1.0);
+    clipboard.setText(c.pasted);
+    commands.pasteDisplay();
+    EXPECT_EQ(display.text(), c.shown);
+    EXPECT_EQ(calc.current(), c.operand);
+  }
+}
 
-  std::string huge(10'000'000, '4');
-  huge[5] = '\0';  // binary data after the leading number
-  clipboard.setText(huge);
+// Add copies the display into the list: after a huge paste each entry holds
+// only what the display kept.
+TEST_F(ClipboardFixture, AddingAHugePasteAgainAndAgainHoldsOnlyTheKeptStart) {
+  clipboard.setText("3.5 " + std::string(10'000'000, '-'));
   commands.pasteDisplay();
-  EXPECT_EQ(display.text().size(), huge.size());
-  EXPECT_EQ(calc.current(), 44444.0);
+  for (int press = 0; press < 100; ++press) mainWindow.memory.focusSinkKeyPress('A');
+  ASSERT_EQ(list.count(), 100);
+  for (const std::string& entry : list.entries()) {
+    EXPECT_EQ(entry.size(), ClipboardCommands::kLongestPaste);
+    EXPECT_TRUE(entry.starts_with("3.5 --"));
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/key_button.h"
 #include "window_driver.h"
 
+using tallyfern::ClipboardCommands;
 using tallyfern::DisplayLabel;
 using tallyfern::KeyButton;
 using tallyfern::MainWindow;
@@ -40,6 +41,7 @@ class MainWindowTest : public QObject {
   void copyAndPasteRoundTripTheDisplay();
   void pasteOfAnythingTheClipboardHoldsIsHarmless_data();
   void pasteOfAnythingTheClipboardHoldsIsHarmless();
+  void pasteOfALongTextShowsItsStartInWholeCharacters();
   void editMenuOpensOnARightButtonReleaseOverTheDisplay();
   void closingEndsTheProgramWithItsOtherWindows();
 
@@ -259,6 +261,14 @@ void MainWindowTest::pasteOfAnythingTheClipboardHoldsIsHarmless() {
   click("1 =");  // the pasted operand is usable and nothing hangs
   QVERIFY(!display().isEmpty());
   QCOMPARE(focused(), QStringLiteral("Picture1"));
+}
+
+void MainWindowTest::pasteOfALongTextShowsItsStartInWholeCharacters() {
+  const QString smiles =
+      QString::fromUtf8("\U0001F600").repeated(ClipboardCommands::kLongestPaste - 1);
+  QApplication::clipboard()->setText(smiles + "ab" + QString(10'000'000, 'x'));
+  click("Command14");
+  QCOMPARE(display(), smiles + "a");
 }
 
 void MainWindowTest::editMenuOpensOnARightButtonReleaseOverTheDisplay() {
