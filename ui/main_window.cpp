@@ -34,22 +34,6 @@ QRect toRect(const TwipsRect& place) {
   return rectFromTwips(place.left, place.top, place.width, place.height);
 }
 
-// A fixed, light look: the window is classic light grey whatever the
-// desktop's theme, so every caption keeps its contrast.
-QPalette classicPalette(QPalette colours) {
-  const QColor lightGrey(192, 192, 192);
-  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-    colours.setColor(group, QPalette::Window, lightGrey);
-    colours.setColor(group, QPalette::WindowText, Qt::black);
-    colours.setColor(group, QPalette::Button, QColor(224, 224, 224));
-    colours.setColor(group, QPalette::ButtonText, Qt::black);
-    colours.setColor(group, QPalette::Base, Qt::white);
-    colours.setColor(group, QPalette::Text, Qt::black);
-  }
-  colours.setColor(QPalette::Disabled, QPalette::Window, lightGrey);
-  return colours;
-}
-
 QLabel* makeLabel(const QString& caption, const TwipsRect& place, QWidget* parent) {
   auto* label = new QLabel(caption, parent);
   label->setGeometry(toRect(place));
@@ -63,7 +47,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setPalette(classicPalette(palette()));
   setAutoFillBackground(true);
   QFont classicFont = font();
   classicFont.setPointSize(8);
