@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "ui/accessible_role.h"
 #include "ui/character_codes_window.h"
 #include "ui/display_label.h"
 #include "ui/entry_list_view.h"
@@ -43,6 +44,7 @@ QLabel* makeLabel(const QString& caption, const TwipsRect& place, QWidget* paren
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+  presentAsFrame(this);
   setWindowTitle(QStringLiteral("Tallyfern"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -103,6 +105,7 @@ void MainWindow::buildKeypad() {
     button->setObjectName(QStringLiteral("number(%1)").arg(index));
     button->setGeometry(toRect(key.place));
     if (key.face != Face::Standard) button->setCursor(Qt::ArrowCursor);
+    if (key.spokenName) button->setAccessibleName(tr(key.spokenName));
     if (key.description) button->setAccessibleDescription(tr(key.description));
     button->setProperty("tabIndex", key.tabIndex);
     connect(button, &QPushButton::clicked, this,
@@ -121,6 +124,7 @@ void MainWindow::buildButtons() {
     button->setObjectName(QString::fromLatin1(row.name));
     button->setGeometry(toRect(row.place));
     if (row.arrowPointer) button->setCursor(Qt::ArrowCursor);
+    if (row.spokenName) button->setAccessibleName(tr(row.spokenName));
     if (row.description) button->setAccessibleDescription(tr(row.description));
     button->setProperty("tabIndex", row.tabIndex);
     const auto click = row.click;
@@ -132,6 +136,7 @@ void MainWindow::buildButtons() {
 void MainWindow::buildTapeAndMemory() {
   makeLabel(tr("Paper Tape :"), layout::kTapeLabel, this)->setObjectName(QStringLiteral("Label2"));
   tape_->setObjectName(QStringLiteral("Text1"));
+  tape_->setAccessibleName(tr("Paper tape"));
   tape_->setGeometry(toRect(layout::kTape));
   tape_->setTabChangesFocus(true);
   tape_->setProperty("tabIndex", layout::kTapeTabIndex);
@@ -185,8 +190,9 @@ void MainWindow::Form_Load() {
 }
 
 void MainWindow::toggleView() {
-  viewToggle_->setText(viewToggle_->text() == kFullViewCaption ? kCompactViewCaption
-                                                               : kFullViewCaption);
+  const bool toCompact = viewToggle_->text() == kFullViewCaption;
+  viewToggle_->setText(toCompact ? kCompactViewCaption : kFullViewCaption);
+  viewToggle_->setAccessibleName(toCompact ? tr("Full view") : tr("Compact view"));
   setFixedSize(width() == compactClientSize().width() ? fullClientSize() : compactClientSize());
   toFocusSink();
 }

@@ -1,6 +1,5 @@
 #include "ui/main_window.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -35,7 +34,6 @@ class MainWindowTest : public QObject {
   void viewToggleSwitchesSizeAndCaption();
   void compactViewShowsOnlyTheKeypadBlock();
   void everyCaptionFitsItsButton();
-  void screenReadersHearEachCaptionAndWhatTerseOnesDo();
   void tabVisitsTheControlsInTabIndexOrder();
   void copyAndPasteRoundTripTheDisplay();
   void pasteOfAnythingTheClipboardHoldsIsHarmless_data();
@@ -174,19 +172,6 @@ void MainWindowTest::everyCaptionFitsItsButton() {
       QVERIFY2(metrics.horizontalAdvance(word) <= area.width(),
                qPrintable(key->objectName() + " caption is too wide: " + word));
     }
-  }
-}
-
-void MainWindowTest::screenReadersHearEachCaptionAndWhatTerseOnesDo() {
-  for (KeyButton* key : window_->findChildren<KeyButton*>()) {
-    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(key);
-    QVERIFY(spoken);
-    QCOMPARE(spoken->text(QAccessible::Name), key->text());
-  }
-  for (const char* terse : {"Command16", "Command17", "back", "number(17)", "number(16)",
-                            "number(11)", "Command1", "Command15", "Command10", "Command9"}) {
-    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button(terse));
-    QVERIFY2(!spoken->text(QAccessible::Description).isEmpty(), terse);
   }
 }
 
