@@ -70,6 +70,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   focusSink_ = new FocusSink(this);
   focusSink_->setObjectName(QStringLiteral("Picture1"));
   focusSink_->setGeometry(toRect(layout::kFocusSink));
+  focusSink_->followDisplay(display_->QLabel::text());
+  connect(display_, &DisplayLabel::shownTextChanged, focusSink_, &FocusSink::followDisplay);
 
   tape_ = new TapeView(this);
   Focus& focus = *this;

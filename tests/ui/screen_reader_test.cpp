@@ -1,9 +1,17 @@
+// The listener below is a plugin built into this program.
+#define QT_STATICPLUGIN
+
 #include <QAccessible>
+#include <QAccessibleBridge>
+#include <QAccessibleBridgePlugin>
 #include <QApplication>
 #include <QRegularExpression>
+#include <QtPlugin>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "window_driver.h"
 
@@ -28,7 +36,30 @@ void walk(QAccessibleInterface* node, QList<QAccessibleInterface*>& found) {
   }
 }
 
+using Heard = std::pair<QAccessible::Event, QObject*>;
+std::vector<Heard> heard;
+
+// Hears what the program tells assistive technology, as the desktop's
+// bridge (AT-SPI on Linux) does, on any platform: updates reach the bridges
+// whether or not a screen reader is running.
+class Listener final : public QAccessibleBridge {
+ public:
+  void setRootObject(QAccessibleInterface* /*root*/) override {}
+  void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
+    heard.emplace_back(event->type(), event->object());
+  }
+};
+
 }  // namespace
+
+class ListenerPlugin final : public QAccessibleBridgePlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "screen_reader_listener.json")
+
+ public:
+  QAccessibleBridge* create(const QString& /*key*/) override { return new Listener; }
+};
+Q_IMPORT_PLUGIN(ListenerPlugin)
 
 // The windows as a screen reader meets them.
 class ScreenReaderTest : public QObject {
@@ -43,6 +74,8 @@ class ScreenReaderTest : public QObject {
 
   void everyWindowIsATitledFrameOfSpeakableControls();
   void theViewToggleIsNamedForTheViewItLeadsTo();
+  void eachNewDisplayIsAnnouncedWhereTheFocusIs_data();
+  void eachNewDisplayIsAnnouncedWhereTheFocusIs();
 
  private:
   std::unique_ptr<WindowDriver> driver_;
@@ -81,6 +114,43 @@ void ScreenReaderTest::theViewToggleIsNamedForTheViewItLeadsTo() {
     QCOMPARE(QAccessible::queryAccessibleInterface(toggle)->text(QAccessible::Name), name);
     driver_->click("Command1");
   }
+}
+
+void ScreenReaderTest::eachNewDisplayIsAnnouncedWhereTheFocusIs_data() {
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("announced");
+  QTest::newRow("a digit") << ""
+                           << "7"
+                           << "Display 7";
+  QTest::newRow("a result") << "1 + 2"
+                            << "="
+                            << "Display 3";
+  QTest::newRow("an error") << "8 / 0"
+                            << "="
+                            << "Display Error";
+  QTest::newRow("a function") << "9"
+                              << "SqrNum"
+                              << "Display 81";
+}
+
+// The focus sink holds the focus when the display changes; its name follows
+// the display, and screen readers speak the new name of the control that has
+// the focus.
+void ScreenReaderTest::eachNewDisplayIsAnnouncedWhereTheFocusIs() {
+  QFETCH(QString, before);
+  QFETCH(QString, key);
+  QFETCH(QString, announced);
+  driver_->click(before);
+  heard.clear();
+  driver_->click(key);
+
+  QWidget* focus = QApplication::focusWidget();
+  QCOMPARE(focus->objectName(), QStringLiteral("Picture1"));
+  const auto namesOfFocus =
+      std::count(heard.begin(), heard.end(), Heard(QAccessible::NameChanged, focus));
+  QCOMPARE(namesOfFocus, 1);
+  QCOMPARE(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name), announced);
 }
 
 QTEST_MAIN(ScreenReaderTest)
