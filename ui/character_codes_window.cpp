@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/accessible_role.h"
 #include "ui/character_label.h"
 #include "ui/character_limit.h"
 #include "ui/twips.h"
@@ -67,6 +68,7 @@ QLineEdit* makeBox(const QString& text, int maximum, const char* name, const QSt
 }  // namespace
 
 CharacterCodesWindow::CharacterCodesWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+  presentAsFrame(this);
   setObjectName(QStringLiteral("frmChar"));
   setWindowTitle(tr("Character Codes"));
   setWindowIcon(mainWindow->windowIcon());

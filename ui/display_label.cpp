@@ -38,6 +38,7 @@ DisplayLabel::DisplayLabel(QWidget* parent) : QLabel(parent) {
 void DisplayLabel::setText(const std::string& text) {
   text_ = text;
   QLabel::setText(shownPart(text_));
+  emit shownTextChanged(QLabel::text());
 }
 
 void DisplayLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -21,6 +21,8 @@ class DisplayLabel final : public QLabel, public Display {
 
  signals:
   void rightButtonReleased(QPoint globalPosition);
+  // What the display can show of its text, as QLabel::text() holds it.
+  void shownTextChanged(const QString& shown);
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;

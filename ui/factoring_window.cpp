@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/accessible_role.h"
 #include "ui/entry_list_view.h"
 #include "ui/factoring_window_font.h"
 #include "ui/factoring_window_layout.h"
@@ -33,6 +34,7 @@ void beepUnless(bool done) {
 
 FactoringWindow::FactoringWindow(MemoryList& memoryList, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window), commands_(factorList_, memoryList, *this) {
+  presentAsFrame(this);
   setObjectName(QStringLiteral("frmFactor"));
   setWindowTitle(tr("Factoring"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -75,6 +77,7 @@ void FactoringWindow::buildControls() {
     switch (row.kind) {
       case ControlKind::Container: {
         auto* frame = new QFrame(parent);
+        setAccessibleRole(frame, QAccessible::Grouping);  // a group of controls, not a window
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         frame->setFocusPolicy(Qt::StrongFocus);
         control = container = frame;

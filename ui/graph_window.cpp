@@ -13,6 +13,7 @@
 #include "core/focus.h"
 #include "memory/graph_plan.h"
 #include "memory/memory_list.h"
+#include "ui/accessible_role.h"
 #include "ui/twips.h"
 
 namespace tallyfern {
@@ -78,7 +79,8 @@ class GraphWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QLabel* addLabel(const char* name, const std::string& text, int left, int top);
+  QLabel* addLabel(const char* name, const std::string& text, const char* description, int left,
+                   int top);
   void standOnZeroLine(QLabel* label, const GraphPlan& plan, const Scale& scale);
 
   QPointer<QWidget> mainWindow_;
@@ -86,6 +88,7 @@ class GraphWindow final : public QWidget {
 };
 
 GraphWindow::GraphWindow(const GraphPlan& plan, QWidget* mainWindow) : mainWindow_(mainWindow) {
+  presentAsFrame(this);
   setObjectName(QStringLiteral("frmGraphTemp"));
   setWindowTitle(tr("Graph"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/graph.svg")));
@@ -96,10 +99,10 @@ GraphWindow::GraphWindow(const GraphPlan& plan, QWidget* mainWindow) : mainWindo
   setGeometry(kOpening);
 
   const Scale scale(plan);
-  addLabel("Label1", plan.greatestText, 240, 30);
-  addLabel("Label2", plan.leastText, 315, 2325);
-  QLabel* countLabel = addLabel("Label3", plan.countText, 3510, 930);
-  QLabel* zeroLabel = addLabel("Label4", "0", 30, 915);
+  addLabel("Label1", plan.greatestText, "The greatest value", 240, 30);
+  addLabel("Label2", plan.leastText, "The least value", 315, 2325);
+  QLabel* countLabel = addLabel("Label3", plan.countText, "The number of entries", 3510, 930);
+  QLabel* zeroLabel = addLabel("Label4", "0", "The zero line", 30, 915);
 
   auto* zeroLine = new QWidget(this);  // a pixel row in the foreground colour
   zeroLine->setObjectName(QStringLiteral("Line2"));
@@ -111,9 +114,11 @@ GraphWindow::GraphWindow(const GraphPlan& plan, QWidget* mainWindow) : mainWindo
   standOnZeroLine(countLabel, plan, scale);
 }
 
-QLabel* GraphWindow::addLabel(const char* name, const std::string& text, int left, int top) {
+QLabel* GraphWindow::addLabel(const char* name, const std::string& text, const char* description,
+                              int left, int top) {
   auto* label = new QLabel(QString::fromStdString(text), this);
   label->setObjectName(QString::fromLatin1(name));
+  label->setAccessibleDescription(tr(description));
   label->move(pointFromTwips(left, top));
   label->adjustSize();
   return label;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QSvgRenderer>
 
+#include "ui/classic_look.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication app(argc, argv);
+  tallyfern::pinClassicLook();
   QGuiApplication::setDesktopFileName(QStringLiteral(TALLYFERN_APP_ID));
   QApplication::setWindowIcon(applicationIcon());
   // After Qt has taken out the options it handles itself, such as -style.

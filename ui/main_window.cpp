@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "ui/accessible_role.h"
 #include "ui/character_codes_window.h"
 #include "ui/display_label.h"
 #include "ui/entry_list_view.h"
@@ -35,22 +36,6 @@ QRect toRect(const TwipsRect& place) {
   return rectFromTwips(place.left, place.top, place.width, place.height);
 }
 
-// A fixed, light look: the window is classic light grey whatever the
-// desktop's theme, so every caption keeps its contrast.
-QPalette classicPalette(QPalette colours) {
-  const QColor lightGrey(192, 192, 192);
-  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-    colours.setColor(group, QPalette::Window, lightGrey);
-    colours.setColor(group, QPalette::WindowText, Qt::black);
-    colours.setColor(group, QPalette::Button, QColor(224, 224, 224));
-    colours.setColor(group, QPalette::ButtonText, Qt::black);
-    colours.setColor(group, QPalette::Base, Qt::white);
-    colours.setColor(group, QPalette::Text, Qt::black);
-  }
-  colours.setColor(QPalette::Disabled, QPalette::Window, lightGrey);
-  return colours;
-}
-
 QLabel* makeLabel(const QString& caption, const TwipsRect& place, QWidget* parent) {
   auto* label = new QLabel(caption, parent);
   label->setGeometry(toRect(place));
@@ -60,11 +45,11 @@ QLabel* makeLabel(const QString& caption, const TwipsRect& place, QWidget* paren
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+  presentAsFrame(this);
   setWindowTitle(QStringLiteral("Tallyfern"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setPalette(classicPalette(palette()));
   setAutoFillBackground(true);
   QFont classicFont = font();
   classicFont.setPointSize(8);
@@ -86,6 +71,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   focusSink_ = new FocusSink(this);
   focusSink_->setObjectName(QStringLiteral("Picture1"));
   focusSink_->setGeometry(toRect(layout::kFocusSink));
+  focusSink_->followDisplay(display_->QLabel::text());
+  connect(display_, &DisplayLabel::shownTextChanged, focusSink_, &FocusSink::followDisplay);
 
   tape_ = new TapeView(this);
   Focus& focus = *this;
@@ -124,6 +111,7 @@ void MainWindow::buildKeypad() {
     button->setObjectName(QStringLiteral("number(%1)").arg(index));
     button->setGeometry(toRect(key.place));
     if (key.face != Face::Standard) button->setCursor(Qt::ArrowCursor);
+    if (key.spokenName) button->setAccessibleName(tr(key.spokenName));
     if (key.description) button->setAccessibleDescription(tr(key.description));
     button->setProperty("tabIndex", key.tabIndex);
     connect(button, &QPushButton::clicked, this,
@@ -142,6 +130,7 @@ void MainWindow::buildButtons() {
     button->setObjectName(QString::fromLatin1(row.name));
     button->setGeometry(toRect(row.place));
     if (row.arrowPointer) button->setCursor(Qt::ArrowCursor);
+    if (row.spokenName) button->setAccessibleName(tr(row.spokenName));
     if (row.description) button->setAccessibleDescription(tr(row.description));
     button->setProperty("tabIndex", row.tabIndex);
     const auto click = row.click;
@@ -153,6 +142,7 @@ void MainWindow::buildButtons() {
 void MainWindow::buildTapeAndMemory() {
   makeLabel(tr("Paper Tape :"), layout::kTapeLabel, this)->setObjectName(QStringLiteral("Label2"));
   tape_->setObjectName(QStringLiteral("Text1"));
+  tape_->setAccessibleName(tr("Paper tape"));
   tape_->setGeometry(toRect(layout::kTape));
   tape_->setTabChangesFocus(true);
   tape_->setProperty("tabIndex", layout::kTapeTabIndex);
@@ -194,8 +184,9 @@ void MainWindow::Form_Load() {
 }
 
 void MainWindow::toggleView() {
-  viewToggle_->setText(viewToggle_->text() == kFullViewCaption ? kCompactViewCaption
-                                                               : kFullViewCaption);
+  const bool toCompact = viewToggle_->text() == kFullViewCaption;
+  viewToggle_->setText(toCompact ? kCompactViewCaption : kFullViewCaption);
+  viewToggle_->setAccessibleName(toCompact ? tr("Full view") : tr("Compact view"));
   setFixedSize(width() == compactClientSize().width() ? fullClientSize() : compactClientSize());
   toFocusSink();
 }

@@ -17,11 +17,12 @@ struct TwipsRect {
 struct ButtonEntry {
   const char* name;
   const char* caption;
+  const char* spokenName;  // for screen readers, where the caption is symbols; nullptr: the caption
   TwipsRect place;
   int tabIndex;
   Face face;
   bool arrowPointer;
-  const char* description;  // for screen readers, where the caption alone is not enough
+  const char* description;  // for screen readers, where the name alone is not enough
   void (*click)(MainWindow&);
 };
 
@@ -29,6 +30,7 @@ struct ButtonEntry {
 // the caption "1"; loading the window labels them.
 struct KeyEntry {
   const char* caption;
+  const char* spokenName;
   TwipsRect place;
   int tabIndex;
   Face face;

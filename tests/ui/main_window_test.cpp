@@ -1,6 +1,5 @@
 #include "ui/main_window.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -36,7 +35,7 @@ class MainWindowTest : public QObject {
   void viewToggleSwitchesSizeAndCaption();
   void compactViewShowsOnlyTheKeypadBlock();
   void everyCaptionFitsItsButton();
-  void screenReadersHearEachCaptionAndWhatTerseOnesDo();
+  void aLongEntryShowsItsLastDigits();
   void tabVisitsTheControlsInTabIndexOrder();
   void copyAndPasteRoundTripTheDisplay();
   void pasteOfAnythingTheClipboardHoldsIsHarmless_data();
@@ -179,17 +178,34 @@ void MainWindowTest::everyCaptionFitsItsButton() {
   }
 }
 
-void MainWindowTest::screenReadersHearEachCaptionAndWhatTerseOnesDo() {
-  for (KeyButton* key : window_->findChildren<KeyButton*>()) {
-    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(key);
-    QVERIFY(spoken);
-    QCOMPARE(spoken->text(QAccessible::Name), key->text());
-  }
-  for (const char* terse : {"Command16", "Command17", "back", "number(17)", "number(16)",
-                            "number(11)", "Command1", "Command15", "Command10", "Command9"}) {
-    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button(terse));
-    QVERIFY2(!spoken->text(QAccessible::Description).isEmpty(), terse);
-  }
+// The display shows the end of a text too long for it, right-aligned, as a
+// plain label shows the digits that fit; Copy still takes the whole text.
+void MainWindowTest::aLongEntryShowsItsLastDigits() {
+  const QString digits = QStringLiteral("314159265358979323846264338");
+  for (const QChar digit : digits) click(digit);
+  QCOMPARE(display(), digits);
+  click("Command13");
+  QCOMPARE(QApplication::clipboard()->text(), digits);
+
+  DisplayLabel* shown = driver_->displayLabel();
+  QLabel fitting;
+  fitting.setFrameShape(QFrame::Box);
+  fitting.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  fitting.setFont(shown->font());
+  fitting.setPalette(shown->palette());
+  fitting.setAutoFillBackground(true);
+  fitting.resize(shown->size());
+  // A framed label keeps half an x clear of its right edge.
+  const QFontMetrics metrics(shown->font());
+  const int right = shown->contentsRect().right() + 1 - metrics.horizontalAdvance('x') / 2;
+  QString end = digits;
+  while (metrics.horizontalAdvance(end) > right - shown->contentsRect().left()) end.remove(0, 1);
+  QVERIFY(end.size() > 5 && end.size() < digits.size());
+  fitting.setText(end);
+
+  const int left = right - metrics.horizontalAdvance(end);
+  const QRect endArea(left, 0, shown->width() - left, shown->height());
+  QCOMPARE(shown->grab(endArea).toImage(), fitting.grab(endArea).toImage());
 }
 
 void MainWindowTest::tabVisitsTheControlsInTabIndexOrder() {

@@ -7,16 +7,19 @@
 #include <QtTest>
 #include <memory>
 
+#include "ui/classic_look.h"
 #include "ui/display_label.h"
 #include "ui/entry_list_view.h"
 #include "ui/main_window.h"
 
 // Drives a real main window the way a user does: clicks buttons by name or
 // keypad caption, and reads back the display, the tape, the memory list and
-// which control holds the focus.
+// which control holds the focus. The window has the look the program pins.
 class WindowDriver {
  public:
-  WindowDriver() : window_(std::make_unique<tallyfern::MainWindow>()) {
+  WindowDriver() {
+    tallyfern::pinClassicLook();
+    window_ = std::make_unique<tallyfern::MainWindow>();
     window_->show();
     window_->activateWindow();
   }
@@ -77,6 +80,23 @@ class WindowDriver {
     const QPoint at = list->visualRect(index).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  }
+
+  // Opens the graph window (of two entries), then the character codes and
+  // factoring windows: every window of the program, the main window first.
+  QList<QWidget*> openEveryWindow() {
+    click("1 btnAdd 2 btnAdd Command4 btnChar Command8");
+    QList<QWidget*> windows = {window_.get()};
+    for (const char* name : {"frmGraphTemp", "frmChar", "frmFactor"}) {
+      for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other->objectName() == QLatin1String(name) && other->isVisible()) windows << other;
+      }
+    }
+    for (QWidget* window : windows) {
+      if (!QTest::qWaitForWindowExposed(window))
+        qFatal("%s never shows", qPrintable(window->objectName()));
+    }
+    return windows;
   }
 
   static QString focused() {

@@ -1,0 +1,31 @@
+#include "ui/classic_look.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+
+namespace tallyfern {
+namespace {
+
+QPalette classicPalette(QPalette colours) {
+  const QColor lightGrey(192, 192, 192);
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    colours.setColor(group, QPalette::Window, lightGrey);
+    colours.setColor(group, QPalette::WindowText, Qt::black);
+    colours.setColor(group, QPalette::Button, QColor(224, 224, 224));
+    colours.setColor(group, QPalette::ButtonText, Qt::black);
+    colours.setColor(group, QPalette::Base, Qt::white);
+    colours.setColor(group, QPalette::Text, Qt::black);
+  }
+  colours.setColor(QPalette::Disabled, QPalette::Window, lightGrey);
+  return colours;
+}
+
+}  // namespace
+
+void pinClassicLook() {
+  const QStyle* fusion = QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication::setPalette(classicPalette(fusion->standardPalette()));
+}
+
+}  // namespace tallyfern
