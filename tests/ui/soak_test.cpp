@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "held_memory.h"
 #include "main_window_buttons.h"
 #include "memory/graph_plan.h"
-#include "resident_memory.h"
 #include "support/calculator_desk.h"
 #include "support/fakes.h"
 #include "ui/character_limit.h"
@@ -59,7 +59,7 @@ int shownSelectionOf(const QAbstractItemView* view) {
 
 // Generous: the sessions leave some 3 MB resident, in the caches of fonts and
 // glyphs that Qt fills as it goes.
-constexpr std::size_t kResidentSlack = 16 << 20;
+constexpr std::size_t kHeldSlack = 16 << 20;
 
 // Types a text one character at a time, as keys that carry the character.
 void typeText(QWidget* widget, const QString& text) {
@@ -71,12 +71,12 @@ void typeText(QWidget* widget, const QString& text) {
 
 void flushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-// The resident memory without Qt's pixmap cache: the buttons' faces drawn for
+// The memory held, without Qt's pixmap cache: the buttons' faces drawn for
 // each main window's palette stay there, up to the cache's limit of 10 MB,
 // long after the window is gone.
-std::size_t residentBytesBesidesPixmaps() {
+std::size_t heldBytesBesidesPixmaps() {
   QPixmapCache::clear();
-  return residentBytes();
+  return heldBytes();
 }
 
 // The character codes window's result labels, as its conversions set them:
@@ -571,11 +571,11 @@ void SoakTest::everyWindowHoldsItsInvariantsAndGivesItsMemoryBack() {
     }
     flushDeletions();
     QCOMPARE(QApplication::topLevelWidgets().size(), 0);
-    if (before == 0) before = residentBytesBesidesPixmaps();
+    if (before == 0) before = heldBytesBesidesPixmaps();
   }
-  const std::size_t after = residentBytesBesidesPixmaps();
-  qInfo("resident memory: %zu KB before the sessions, %zu KB after", before / 1024, after / 1024);
-  QVERIFY2(after < before + kResidentSlack, "the windows' memory stays held once they are gone");
+  const std::size_t after = heldBytesBesidesPixmaps();
+  qInfo("memory held: %zu KB before the sessions, %zu KB after", before / 1024, after / 1024);
+  QVERIFY2(after < before + kHeldSlack, "the windows' memory stays held once they are gone");
 }
 
 QTEST_MAIN(SoakTest)
