@@ -5,7 +5,10 @@
 #include <iterator>
 #include <memory>
 
+#include "character_codes_case.h"
+#include "factoring_window_case.h"
 #include "fuzzed_window.h"
+#include "graph_window_case.h"
 #include "main_window_case.h"
 
 namespace {
@@ -14,7 +17,9 @@ using tallyfern::fuzzing::FuzzedWindow;
 
 // The windows under the fuzzer; the input picks one, then its commands.
 using Opener = std::unique_ptr<FuzzedWindow> (*)();
-constexpr Opener kWindows[] = {tallyfern::fuzzing::openMainWindow};
+constexpr Opener kWindows[] = {
+    tallyfern::fuzzing::openMainWindow, tallyfern::fuzzing::openFactoringWindow,
+    tallyfern::fuzzing::openCharacterCodesWindow, tallyfern::fuzzing::openGraphWindow};
 
 }  // namespace
 

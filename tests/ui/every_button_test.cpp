@@ -3,10 +3,9 @@
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QtTest>
-#include <functional>
-#include <map>
 #include <string>
 
+#include "main_window_buttons.h"
 #include "support/calculator_desk.h"
 #include "ui/key_button.h"
 #include "window_driver.h"
@@ -15,45 +14,6 @@ using tallyfern::MainWindowCommands;
 using tallyfern::testing::CalculatorDesk;
 
 namespace {
-
-// What each button of the main window does to the calculator and the memory
-// list, as the toolkit-free commands do it. The view toggle changes neither.
-const std::map<QString, std::function<void(MainWindowCommands&)>>& modelOfButtons() {
-  static const std::map<QString, std::function<void(MainWindowCommands&)>> model = [] {
-    std::map<QString, std::function<void(MainWindowCommands&)>> m = {
-        {"C", [](auto& c) { c.calculator.C_Click(); }},
-        {"CE", [](auto& c) { c.calculator.CE_Click(); }},
-        {"back", [](auto& c) { c.calculator.back_Click(); }},
-        {"equal", [](auto& c) { c.calculator.equal_Click(); }},
-        {"Command1", [](auto&) {}},
-        {"Command13", [](auto& c) { c.clipboard.copyDisplay(); }},
-        {"Command14", [](auto& c) { c.clipboard.pasteDisplay(); }},
-        {"btnSin", [](auto& c) { c.scientific.btnSin_Click(); }},
-        {"btnCos", [](auto& c) { c.scientific.btnCos_Click(); }},
-        {"btnTan", [](auto& c) { c.scientific.btnTan_Click(); }},
-        {"command12", [](auto& c) { c.scientific.naturalLogarithm(); }},
-        {"Command15", [](auto& c) { c.scientific.tenToThePower(); }},
-        {"SqrNum", [](auto& c) { c.scientific.SqrNum_Click(); }},
-        {"Factoral", [](auto& c) { c.scientific.Factoral_Click(); }},
-        {"Command6", [](auto& c) { c.divisors.factorsToTape(); }},
-        {"Command7", [](auto& c) { c.divisors.factorsToMemory(); }},
-        {"Command2", [](auto& c) { c.statistics.average(); }},
-        {"Command3", [](auto& c) { c.statistics.total(); }},
-        {"Command10", [](auto& c) { c.statistics.sortAscending(); }},
-        {"Command9", [](auto& c) { c.statistics.sortDescending(); }},
-        {"Command11", [](auto& c) { c.memory.replaceSelected(); }},
-        {"btnAdd", [](auto& c) { c.memory.btnAdd_Click(); }},
-        {"btnRemove", [](auto& c) { c.memory.btnRemove_Click(); }},
-        {"Command5", [](auto& c) { c.memory.removeAll(); }},
-        {"Command16", [](auto& c) { c.memory.moveUp(); }},
-        {"Command17", [](auto& c) { c.memory.moveDown(); }},
-    };
-    for (int key = 0; key <= 20; ++key)
-      m[QStringLiteral("number(%1)").arg(key)] = [key](auto& c) { c.calculator.number_Click(key); };
-    return m;
-  }();
-  return model;
-}
 
 QStringList linesOf(const tallyfern::TapeBuffer& tape) {
   QStringList lines;
@@ -118,13 +78,10 @@ void EveryButtonTest::randomSessionsMatchTheModel() {
     } else {
       action = buttons[random.bounded(buttons.size())];
       const std::vector<std::string> entriesBefore = window.memoryList.entries();
+      const int selectionBefore = window.memoryList.selection();
       QTest::mouseClick(driver.button(action), Qt::LeftButton);
       modelOfButtons().at(action)(desk.mainWindow);
-      const int selectionBefore = window.memoryList.selection();
-      static const QStringList touchTheList = {"Command7",  "Command9",  "Command10",
-                                               "Command11", "btnAdd",    "btnRemove",
-                                               "Command5",  "Command16", "Command17"};
-      if (!touchTheList.contains(action)) {
+      if (!touchesTheMemoryList(action)) {
         QVERIFY2(window.memoryList.entries() == entriesBefore, qPrintable(action));
         QVERIFY2(window.memoryList.selection() == selectionBefore, qPrintable(action));
       }

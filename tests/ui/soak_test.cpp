@@ -1,0 +1,582 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmapCache>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "held_memory.h"
+#include "main_window_buttons.h"
+#include "memory/graph_plan.h"
+#include "support/calculator_desk.h"
+#include "support/fakes.h"
+#include "ui/character_limit.h"
+#include "ui/entry_list_view.h"
+#include "ui/factoring_window.h"
+#include "window_driver.h"
+#include "windows/character_codes.h"
+#include "windows/factoring_commands.h"
+
+using tallyfern::EntryList;
+using tallyfern::EntryListView;
+using tallyfern::FactoringWindow;
+using tallyfern::MemoryList;
+
+namespace {
+
+// What the user copies in other programs and pastes into the windows.
+const QStringList kCopiedTexts =
+    QStringList{
+        "12",     "7",      "255",    "-0.5",   "1e308",   "abc",        "",
+        "0.5\n7", "\u00E9", "\u20AC", "\u3042", "A\u0301", "\U0001F600", "9999999999999999999"}
+    << QString(20'000, '9');
+
+// Characters typed one key at a time.
+const QStringList kTypedCharacters = {"0", "1", "2", "4", "6",      "9",      "-",         ".",
+                                      "e", " ", "A", "W", "\u00E9", "\u20AC", "\U0001F600"};
+
+// How a step may change the memory list.
+enum class MemoryEffect { None, Appends, Any };
+
+struct Step {
+  QString what;  // empty: the step did not apply, and nothing was done
+  MemoryEffect effect = MemoryEffect::None;
+};
+
+int shownSelectionOf(const QAbstractItemView* view) {
+  const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? MemoryList::kNoSelection : selected.front().row();
+}
+
+// Generous: the sessions leave some 3 MB resident, in the caches of fonts and
+// glyphs that Qt fills as it goes.
+constexpr std::size_t kHeldSlack = 16 << 20;
+
+// Types a text one character at a time, as keys that carry the character.
+void typeText(QWidget* widget, const QString& text) {
+  for (const char32_t c : text.toUcs4()) {
+    const QString typed = QString::fromUcs4(&c, 1);
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, typed, Qt::NoModifier);
+  }
+}
+
+void flushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// The memory held, without Qt's pixmap cache: the buttons' faces drawn for
+// each main window's palette stay there, up to the cache's limit of 10 MB,
+// long after the window is gone.
+std::size_t heldBytesBesidesPixmaps() {
+  QPixmapCache::clear();
+  return heldBytes();
+}
+
+// The character codes window's result labels, as its conversions set them:
+// blank until their box is edited, and kept when the box's new text
+// converts to nothing.
+struct CharacterCodesModel {
+  QString characterShown;
+  QString codeShown;
+
+  void codeBoxEdited(const QString& text) {
+    if (const auto shown = tallyfern::characterForCodeText(text.toStdString()))
+      characterShown = QString::fromStdString(*shown);
+  }
+  void characterBoxEdited(const QString& text) {
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    if (const auto shown = tallyfern::codeForCharacterText(composed.toStdString()))
+      codeShown = QString::fromStdString(*shown);
+  }
+};
+
+// One random session over the real main window, its graph windows and both
+// tool windows. Every step is mirrored on the toolkit-free commands: the
+// main window's on a CalculatorDesk, the factoring window's on a factoring
+// list of their own that copies into the desk's memory list.
+class SoakSession {
+ public:
+  explicit SoakSession(quint32 seed);
+
+  bool ready() { return driver_.ready(); }
+
+  // One random step, then every invariant; a failure is recorded as the
+  // test's and names the step.
+  void step(int number);
+
+  // Closes the graph and tool windows through their frames, checks that
+  // they are gone and that the tape shows what the desk's tape holds. The
+  // main window goes with the session.
+  void close();
+
+ private:
+  struct Action {
+    int weight;
+    std::function<Step()> run;
+  };
+
+  int pick(int count) { return static_cast<int>(random_.bounded(static_cast<quint32>(count))); }
+  QString anyOf(const QStringList& texts) { return texts[pick(static_cast<int>(texts.size()))]; }
+
+  // The main window.
+  Step clickButton(bool withSpace);
+  Step typeOnFocusSink();
+  Step doubleClickMemoryEntry();
+  Step copyElsewhere();
+  Step graph();
+  Step closeGraph();
+  // The character codes window.
+  Step openCharacterCodes();
+  Step editCharacterCodeBox();
+  Step hideOrCloseCharacterCodes(bool throughFrame);
+  // The factoring window.
+  Step openFactoring();
+  Step typeIntoFactoringBox(bool paste);
+  Step factoringCommand(const char* button);
+  Step clickFactoringEntry();
+  Step hideOrCloseFactoring(bool throughFrame);
+
+  void checkMainWindow(const QString& at);
+  void checkMemoryEffect(MemoryEffect effect, const std::vector<std::string>& entriesBefore,
+                         int selectionBefore, const QString& at);
+  void checkFactoring(const QString& at);
+  void checkCharacterCodes(const QString& at);
+  void checkGraphs(const QString& at);
+
+  QLineEdit* box(QWidget* window, const char* name) const {
+    return window->findChild<QLineEdit*>(name);
+  }
+  FactoringWindow* visibleFactoring() const {
+    return factoring_ && factoring_->isVisible() ? factoring_.data() : nullptr;
+  }
+
+  QRandomGenerator random_;
+  WindowDriver driver_;
+  tallyfern::testing::CalculatorDesk desk_;
+  EntryList factorModel_;
+  tallyfern::testing::FocusRecorder factoringFocus_;
+  tallyfern::FactoringCommands factoringModel_{factorModel_, desk_.list, factoringFocus_};
+  CharacterCodesModel characterModel_;
+  QPointer<FactoringWindow> factoring_;
+  QPointer<QWidget> characterCodes_;
+  QList<QPointer<QWidget>> graphs_;
+  std::vector<Action> actions_;
+  int totalWeight_ = 0;
+};
+
+SoakSession::SoakSession(quint32 seed) : random_(seed) {
+  QApplication::clipboard()->clear();
+  actions_ = {
+      {30, [this] { return clickButton(false); }},
+      {4, [this] { return clickButton(true); }},
+      {5, [this] { return typeOnFocusSink(); }},
+      {3, [this] { return doubleClickMemoryEntry(); }},
+      {4, [this] { return copyElsewhere(); }},
+      {3, [this] { return graph(); }},
+      {3, [this] { return closeGraph(); }},
+      {2, [this] { return openCharacterCodes(); }},
+      {10, [this] { return editCharacterCodeBox(); }},
+      {1, [this] { return hideOrCloseCharacterCodes(false); }},
+      {1, [this] { return hideOrCloseCharacterCodes(true); }},
+      {2, [this] { return openFactoring(); }},
+      {8, [this] { return typeIntoFactoringBox(false); }},
+      {2, [this] { return typeIntoFactoringBox(true); }},
+      {5, [this] { return factoringCommand("Command6"); }},
+      {2, [this] { return factoringCommand("Command1"); }},
+      {4, [this] { return clickFactoringEntry(); }},
+      {3, [this] { return factoringCommand("Command2"); }},
+      {2, [this] { return factoringCommand("Command3"); }},
+      {2, [this] { return factoringCommand("Command4"); }},
+      {1, [this] { return factoringCommand("Command5"); }},
+      {1, [this] { return hideOrCloseFactoring(false); }},
+      {1, [this] { return hideOrCloseFactoring(true); }},
+  };
+  for (const Action& action : actions_) totalWeight_ += action.weight;
+}
+
+void SoakSession::step(int number) {
+  const std::vector<std::string> entriesBefore = desk_.list.entries();
+  const int selectionBefore = driver_.window().commands().memoryList.selection();
+  Step done;
+  while (done.what.isEmpty()) {
+    int chosen = pick(totalWeight_);
+    auto action = actions_.begin();
+    while (chosen >= action->weight) chosen -= (action++)->weight;
+    done = action->run();
+    if (QTest::currentTestFailed()) return;
+  }
+  const QString at = QStringLiteral("step %1: %2").arg(number).arg(done.what);
+  checkMainWindow(at);
+  checkMemoryEffect(done.effect, entriesBefore, selectionBefore, at);
+  checkFactoring(at);
+  checkCharacterCodes(at);
+  checkGraphs(at);
+}
+
+Step SoakSession::clickButton(bool withSpace) {
+  const auto& buttons = modelOfButtons();
+  auto chosen = buttons.begin();
+  std::advance(chosen, pick(static_cast<int>(buttons.size())));
+  const QString& name = chosen->first;
+  QPushButton* button = driver_.button(name);
+  if (withSpace) {
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+  } else {
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  chosen->second(desk_.mainWindow);
+  return {(withSpace ? "Space on " : "click on ") + name,
+          touchesTheMemoryList(name) ? MemoryEffect::Any : MemoryEffect::None};
+}
+
+// The key A adds the display to the memory list, selected; other characters
+// do nothing.
+Step SoakSession::typeOnFocusSink() {
+  QWidget* sink = driver_.window().focusWidget();
+  if (!sink || sink->objectName() != QLatin1String("Picture1")) return {};
+  const QString typed = anyOf({"A", "a", "1", "+", " ", "\u00E9"});
+  typeText(sink, typed);
+  desk_.mainWindow.memory.focusSinkKeyPress(static_cast<std::int16_t>(typed[0].unicode()));
+  const bool adds = typed.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0;
+  return {"key " + typed, adds ? MemoryEffect::Any : MemoryEffect::None};
+}
+
+Step SoakSession::doubleClickMemoryEntry() {
+  if (desk_.list.count() == 0) return {};
+  const int row = pick(desk_.list.count());
+  driver_.doubleClickEntry(row);
+  desk_.list.select(row);
+  desk_.mainWindow.memory.recallSelected();
+  return {QStringLiteral("double-click on entry %1").arg(row), MemoryEffect::Any};
+}
+
+Step SoakSession::copyElsewhere() {
+  const QString text = anyOf(kCopiedTexts);
+  QApplication::clipboard()->setText(text);
+  desk_.clipboard.setText(text.toStdString());
+  return {QStringLiteral("a copy of %1 characters elsewhere").arg(text.size())};
+}
+
+// Each click on Graph opens another window that shows the list as it is.
+Step SoakSession::graph() {
+  QTest::mouseClick(driver_.button("Command4"), Qt::LeftButton);
+  if (desk_.list.count() == 0) return {"Graph of nothing"};
+  QWidget* opened = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    const bool tracked = std::any_of(graphs_.begin(), graphs_.end(),
+                                     [window](const auto& graph) { return graph == window; });
+    if (window->objectName() == QLatin1String("frmGraphTemp") && !tracked) opened = window;
+  }
+  if (!opened) {
+    QTest::qFail("Graph opened no window", __FILE__, __LINE__);
+    return {};
+  }
+  graphs_ << opened;
+  const tallyfern::GraphPlan plan = tallyfern::planGraph(desk_.list);
+  const QStringList labels = {opened->findChild<QLabel*>("Label1")->text(),
+                              opened->findChild<QLabel*>("Label2")->text(),
+                              opened->findChild<QLabel*>("Label3")->text()};
+  if (labels != QStringList{QString::fromStdString(plan.greatestText),
+                            QString::fromStdString(plan.leastText),
+                            QString::fromStdString(plan.countText)}) {
+    QTest::qFail(qPrintable("the graph's labels: " + labels.join(' ')), __FILE__, __LINE__);
+  }
+  return {QStringLiteral("Graph of %1 entries").arg(desk_.list.count())};
+}
+
+Step SoakSession::closeGraph() {
+  graphs_.removeAll(nullptr);
+  if (graphs_.isEmpty()) return {};
+  QPointer<QWidget> graph = graphs_.takeAt(pick(static_cast<int>(graphs_.size())));
+  graph->close();
+  flushDeletions();
+  if (graph) QTest::qFail("a closed graph window was not deleted", __FILE__, __LINE__);
+  return {"closing a graph window"};
+}
+
+Step SoakSession::openCharacterCodes() {
+  QTest::mouseClick(driver_.button("btnChar"), Qt::LeftButton);
+  auto* window = driver_.window().findChild<QWidget*>("frmChar");
+  if (window != characterCodes_) characterModel_ = CharacterCodesModel();  // a new window
+  characterCodes_ = window;
+  return {"Char"};
+}
+
+// One key or one paste into either box: typing, Backspace, or replacing
+// or extending the text by a paste. The window converts each text its box
+// takes, so each step edits a box at most once.
+Step SoakSession::editCharacterCodeBox() {
+  if (!characterCodes_ || !characterCodes_->isVisible()) return {};
+  const bool codeBox = pick(2) == 0;
+  QLineEdit* edited = box(characterCodes_, codeBox ? "Text1" : "Text2");
+  const QString before = edited->text();
+  QString what;
+  switch (pick(4)) {
+    case 0:
+      what = anyOf(kTypedCharacters);
+      typeText(edited, what);
+      break;
+    case 1:
+      what = "Backspace";
+      QTest::keyClick(edited, Qt::Key_Backspace);
+      break;
+    case 2:
+      what = "select all, then " + anyOf(kTypedCharacters);
+      edited->selectAll();
+      break;
+    default:
+      what = "paste";
+      if (pick(2) == 0) edited->selectAll();
+      break;
+  }
+  // Typing or pasting over a selection is an edit even when it leaves the
+  // same text, as is any edit that changes the text.
+  const bool overSelection = edited->hasSelectedText();
+  if (what.startsWith(QLatin1String("select all"))) typeText(edited, what.section(' ', 3));
+  if (what == QLatin1String("paste")) QTest::keySequence(edited, QKeySequence::Paste);
+  if (edited->text() != before || overSelection) {
+    if (codeBox) {
+      characterModel_.codeBoxEdited(edited->text());
+    } else {
+      characterModel_.characterBoxEdited(edited->text());
+    }
+  }
+  return {edited->objectName() + ": " + what};
+}
+
+Step SoakSession::hideOrCloseCharacterCodes(bool throughFrame) {
+  if (!characterCodes_ || !characterCodes_->isVisible()) return {};
+  if (throughFrame) {
+    characterCodes_->close();
+    flushDeletions();
+    if (characterCodes_) QTest::qFail("a closed Char window was not deleted", __FILE__, __LINE__);
+    return {"closing the Char window"};
+  }
+  QTest::mouseClick(characterCodes_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  return {"OK in the Char window"};
+}
+
+Step SoakSession::openFactoring() {
+  QTest::mouseClick(driver_.button("Command8"), Qt::LeftButton);
+  auto* window = driver_.window().findChild<FactoringWindow*>("frmFactor");
+  if (window != factoring_) factorModel_.replaceAll({});  // a new window
+  factoring_ = window;
+  return {"Factor"};
+}
+
+// n and s hold at most 4 characters, a, b and c at most 5; an s of n + 1
+// finds the pair 1 and n, which a random s seldom does.
+Step SoakSession::typeIntoFactoringBox(bool paste) {
+  if (!visibleFactoring()) return {};
+  static const char* const kBoxes[] = {"Text4", "Text5", "Text1", "Text2", "Text3"};
+  const char* name = kBoxes[pick(5)];
+  QLineEdit* typedInto = box(factoring_, name);
+  typedInto->setFocus();
+  QTest::keyClick(typedInto, Qt::Key_A, Qt::ControlModifier);
+  if (paste) {
+    QTest::keySequence(typedInto, QKeySequence::Paste);
+    return {QStringLiteral("paste into %1").arg(name)};
+  }
+  QString text;
+  const double n = box(factoring_, "Text4")->text().toDouble();
+  if (name == QLatin1String("Text5") && pick(2) == 0) {
+    text = QString::number(n + 1);
+  } else if (pick(2) == 0) {
+    text = QString::number(pick(name == QLatin1String("Text4") ? 10'000 : 200) - 99);
+  } else {
+    for (int i = pick(6); i > 0; --i) text += anyOf(kTypedCharacters);
+  }
+  typeText(typedInto, text);
+  return {QStringLiteral("typing %1 into %2").arg(text, name)};
+}
+
+// A button of the factoring window, mirrored on the toolkit-free commands
+// with the texts its boxes hold. The quadratic's Factor lies out of sight,
+// reached with the Tab key: Space presses it.
+Step SoakSession::factoringCommand(const char* button) {
+  if (!visibleFactoring()) return {};
+  auto* pressed = factoring_->findChild<QPushButton*>(button);
+  const QString name(button);
+  const auto text = [this](const char* box) {
+    return this->box(factoring_, box)->text().toStdString();
+  };
+  if (name == QLatin1String("Command1")) {
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key_Space);
+  } else {
+    QTest::mouseClick(pressed, Qt::LeftButton);
+  }
+  MemoryEffect effect = MemoryEffect::None;
+  if (name == QLatin1String("Command6")) {
+    factoringModel_.searchFactorPairs(text("Text4"), text("Text5"));
+  } else if (name == QLatin1String("Command1")) {
+    factoringModel_.addQuadraticRoots(text("Text1"), text("Text2"), text("Text3"));
+  } else if (name == QLatin1String("Command2")) {
+    factoringModel_.copySelectedToMemory();
+    effect = MemoryEffect::Appends;
+  } else if (name == QLatin1String("Command3")) {
+    factoringModel_.copyAllToMemory();
+    effect = MemoryEffect::Appends;
+  } else if (name == QLatin1String("Command4")) {
+    factoringModel_.removeSelected();
+  } else {
+    factoringModel_.removeAll();
+  }
+  return {"factoring window: " + pressed->text(), effect};
+}
+
+Step SoakSession::clickFactoringEntry() {
+  if (!visibleFactoring() || factorModel_.count() == 0) return {};
+  auto* view = factoring_->findChild<EntryListView*>("List1");
+  const int row = pick(factorModel_.count());
+  const QModelIndex index = view->model()->index(row, 0);
+  view->scrollTo(index);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+  factorModel_.select(row);
+  return {QStringLiteral("click on factoring entry %1").arg(row)};
+}
+
+// Done hides the window and keeps its list; its frame discards both.
+Step SoakSession::hideOrCloseFactoring(bool throughFrame) {
+  if (!visibleFactoring()) return {};
+  if (throughFrame) {
+    factoring_->close();
+    flushDeletions();
+    if (factoring_) QTest::qFail("a closed factoring window was not deleted", __FILE__, __LINE__);
+    return {"closing the factoring window"};
+  }
+  QTest::mouseClick(factoring_->findChild<QPushButton*>("OK"), Qt::LeftButton);
+  return {"Done"};
+}
+
+void SoakSession::checkMainWindow(const QString& at) {
+  const tallyfern::MainWindowCommands& window = driver_.window().commands();
+  QVERIFY2(driver_.display().toStdString() == desk_.display.text(), qPrintable(at));
+  QVERIFY2(window.calculator.operand(0) == desk_.calc.operand(0), qPrintable(at));
+  QVERIFY2(window.calculator.operand(1) == desk_.calc.operand(1), qPrintable(at));
+  QVERIFY2(window.calculator.currentIndex() == desk_.calc.currentIndex(), qPrintable(at));
+  QVERIFY2(window.memoryList.entries() == desk_.list.entries(), qPrintable(at));
+  QVERIFY2(window.memoryList.selection() == desk_.list.selection(), qPrintable(at));
+  QVERIFY2(window.memoryList.count() <= MemoryList::kCapacity, qPrintable(at));
+  QVERIFY2(driver_.memoryList()->model()->rowCount() == window.memoryList.count(), qPrintable(at));
+  QVERIFY2(driver_.shownSelection() == window.memoryList.selection(), qPrintable(at));
+}
+
+// Checked on the window's own list, so a fault that the desk shares still shows.
+void SoakSession::checkMemoryEffect(MemoryEffect effect,
+                                    const std::vector<std::string>& entriesBefore,
+                                    int selectionBefore, const QString& at) {
+  if (effect == MemoryEffect::Any) return;
+  const EntryList& list = driver_.window().commands().memoryList;
+  const std::vector<std::string>& entries = list.entries();
+  QVERIFY2(list.selection() == selectionBefore, qPrintable(at));
+  QVERIFY2(entries.size() >= entriesBefore.size() &&
+               std::equal(entriesBefore.begin(), entriesBefore.end(), entries.begin()),
+           qPrintable(at));
+  if (effect == MemoryEffect::None)
+    QVERIFY2(entries.size() == entriesBefore.size(), qPrintable(at));
+}
+
+void SoakSession::checkFactoring(const QString& at) {
+  if (!factoring_) return;
+  const EntryList& list = factoring_->factorList();
+  QVERIFY2(list.entries() == factorModel_.entries(), qPrintable(at));
+  QVERIFY2(list.selection() == factorModel_.selection(), qPrintable(at));
+  QVERIFY2(list.count() <= MemoryList::kCapacity, qPrintable(at));
+  const auto* view = factoring_->findChild<EntryListView*>("List1");
+  QVERIFY2(view->model()->rowCount() == list.count(), qPrintable(at));
+  QVERIFY2(shownSelectionOf(view) == list.selection(), qPrintable(at));
+  for (const std::string& entry : list.entries()) {
+    const double value = tallyfern::leadingNumber(entry);
+    QVERIFY2(std::isfinite(value) && tallyfern::numberText(value) == entry, qPrintable(at));
+  }
+  for (const auto* text : factoring_->findChildren<QLineEdit*>())
+    QVERIFY2(text->text().size() <= text->maxLength(), qPrintable(at));
+}
+
+void SoakSession::checkCharacterCodes(const QString& at) {
+  if (!characterCodes_) return;
+  QVERIFY2(characterCodes_->findChild<QLabel*>("Label3")->text() == characterModel_.characterShown,
+           qPrintable(at));
+  QVERIFY2(characterCodes_->findChild<QLabel*>("Label4")->text() == characterModel_.codeShown,
+           qPrintable(at));
+  using tallyfern::CharacterLimit;
+  QVERIFY2(CharacterLimit::characterCount(box(characterCodes_, "Text1")->text()) <= 3,
+           qPrintable(at));
+  QVERIFY2(CharacterLimit::characterCount(box(characterCodes_, "Text2")->text()) <= 1,
+           qPrintable(at));
+}
+
+void SoakSession::checkGraphs(const QString& at) {
+  graphs_.removeAll(nullptr);
+  int open = 0;
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    open += window->objectName() == QLatin1String("frmGraphTemp") && window->isVisible();
+  QVERIFY2(open == graphs_.size(), qPrintable(at));
+}
+
+void SoakSession::close() {
+  for (const QPointer<QWidget>& graph : graphs_)
+    if (graph) graph->close();
+  if (characterCodes_) characterCodes_->close();
+  if (factoring_) factoring_->close();
+  flushDeletions();
+  graphs_.removeAll(nullptr);
+  QVERIFY(graphs_.isEmpty() && !characterCodes_ && !factoring_);
+
+  QStringList tapeLines = driver_.tape().split('\n');
+  tapeLines.removeLast();  // the empty text after the last break
+  QStringList deskLines;
+  for (const std::string& line : desk_.tape.lines()) deskLines << QString::fromStdString(line);
+  QCOMPARE(tapeLines, deskLines);
+}
+
+}  // namespace
+
+// Thousands of random clicks, keys and pastes over every window, each
+// mirrored on the toolkit-free commands and checked against them; then,
+// with every window closed and deleted, the memory they held is given back.
+class SoakTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyWindowHoldsItsInvariantsAndGivesItsMemoryBack();
+};
+
+void SoakTest::everyWindowHoldsItsInvariantsAndGivesItsMemoryBack() {
+  struct Session {
+    quint32 seed;
+    int steps;
+  };
+  // The first, short session makes what Qt makes once for a process, such
+  // as its font caches, before the memory is measured.
+  const Session sessions[] = {{1, 500}, {12, 6000}, {2026, 6000}, {31337, 6000}};
+  std::size_t before = 0;
+  for (const auto& [seed, steps] : sessions) {
+    {
+      SoakSession session(seed);
+      QVERIFY(session.ready());
+      for (int step = 0; step < steps && !QTest::currentTestFailed(); ++step) session.step(step);
+      if (QTest::currentTestFailed()) return;
+      session.close();
+      if (QTest::currentTestFailed()) return;
+    }
+    flushDeletions();
+    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    if (before == 0) before = heldBytesBesidesPixmaps();
+  }
+  const std::size_t after = heldBytesBesidesPixmaps();
+  qInfo("memory held: %zu KB before the sessions, %zu KB after", before / 1024, after / 1024);
+  QVERIFY2(after < before + kHeldSlack, "the windows' memory stays held once they are gone");
+}
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"
