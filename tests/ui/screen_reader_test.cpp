@@ -57,7 +57,12 @@ class ListenerPlugin final : public QAccessibleBridgePlugin {
   Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "screen_reader_listener.json")
 
  public:
-  QAccessibleBridge* create(const QString& /*key*/) override { return new Listener; }
+  // Qt never deletes the bridges it loads, so the one listener lives as long
+  // as the program.
+  QAccessibleBridge* create(const QString& /*key*/) override {
+    static Listener listener;
+    return &listener;
+  }
 };
 Q_IMPORT_PLUGIN(ListenerPlugin)
 
