@@ -108,13 +108,6 @@ CharacterCodesWindow::CharacterCodesWindow(QWidget* mainWindow) : QWidget(mainWi
   okButton_->setFocus();
 }
 
-void CharacterCodesWindow::showInFront() {
-  setWindowState(windowState() & ~Qt::WindowMinimized);
-  show();
-  raise();
-  activateWindow();
-}
-
 void CharacterCodesWindow::showCharacterOfCode() {
   if (const auto shown = characterForCodeText(codeBox_->text().toStdString())) {
     showResult(characterLabel_, QString::fromStdString(*shown));

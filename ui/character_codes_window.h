@@ -19,9 +19,6 @@ class CharacterCodesWindow final : public QWidget {
   // A window of the main window's, with its icon, font and colours.
   explicit CharacterCodesWindow(QWidget* mainWindow);
 
-  // Shows the window in front, restored if it was minimised.
-  void showInFront();
-
  private:
   void showCharacterOfCode();
   void showCodeOfCharacter();

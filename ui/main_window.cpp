@@ -21,6 +21,7 @@
 #include "ui/graph_window.h"
 #include "ui/key_button.h"
 #include "ui/main_window_layout.h"
+#include "ui/show_in_front.h"
 #include "ui/svg_picture.h"
 #include "ui/tab_order.h"
 #include "ui/tape_view.h"
@@ -203,7 +204,7 @@ void MainWindow::factorsToMemory() {
 void MainWindow::btnChar_Click() {
   toFocusSink();
   if (!characterCodes_) characterCodes_ = new CharacterCodesWindow(this);
-  characterCodes_->showInFront();
+  showInFront(*characterCodes_);
 }
 
 void MainWindow::drawGraph() { openGraphWindow(commands_->memoryList, *this, this); }
@@ -213,10 +214,7 @@ void MainWindow::drawGraph() { openGraphWindow(commands_->memoryList, *this, thi
 void MainWindow::openFactoringWindow() {
   toFocusSink();
   if (!factoringWindow_) factoringWindow_ = new FactoringWindow(commands_->memoryList, this);
-  factoringWindow_->setWindowState(factoringWindow_->windowState() & ~Qt::WindowMinimized);
-  factoringWindow_->show();
-  factoringWindow_->raise();
-  factoringWindow_->activateWindow();
+  showInFront(*factoringWindow_);
 }
 
 void MainWindow::displayMouseUp(Qt::MouseButton button, QPoint globalPosition) {
