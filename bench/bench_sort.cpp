@@ -41,7 +41,7 @@ void BM_Sort(benchmark::State& state, Entries (*sort)(const Entries&, SortOrder)
 }
 
 void listSizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->RangeMultiplier(8)->Range(64, 32'768)->Arg(MemoryList::kCapacity);
+  benchmark->RangeMultiplier(8)->Range(64, 32'768)->Arg(ListOfEntries::kCapacity);
   benchmark->Unit(benchmark::kMicrosecond);
 }
 
@@ -55,7 +55,7 @@ BENCHMARK_CAPTURE(BM_Sort, exchange_sort, testing::literalSortedTexts)
 // The whole "Sort /\" command on a full list: reading every entry, sorting
 // and rebuilding the list in one batch.
 void BM_SortCommandOnAFullList(benchmark::State& state) {
-  const Entries entries = randomEntries(MemoryList::kCapacity);
+  const Entries entries = randomEntries(ListOfEntries::kCapacity);
   for (auto _ : state) {
     state.PauseTiming();
     testing::CalculatorDesk desk(entries);

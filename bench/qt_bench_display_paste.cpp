@@ -42,7 +42,7 @@ void AddTheDisplayAHundredTimes(benchmark::State& state) {
   QApplication::clipboard()->clear();
   QApplication::processEvents();
   for (auto _ : state) {
-    window.btnAdd_Click();
+    window.run("add");
     QApplication::processEvents();
   }
   state.counters["resident_MB"] = residentMegabytes();

@@ -101,7 +101,7 @@ void Calculator::number_Click(int Index) {
 
   if (k >= keys::kFirstOperator) {
     if (currentIndex_ == 1) evaluate();
-    pending_ = static_cast<Operator>(k - 11);
+    pending_ = operatorOfKey(k);
     decimal_ = false;
   }
 

@@ -19,9 +19,14 @@ inline constexpr int kLastKey = 20;        // "MOD"
 inline constexpr int kCount = kLastKey + 1;
 }  // namespace keys
 
-// The operator pending between the two operands, in keypad order: the
-// operator key at index k stands for the operator numbered k - 11.
+// The operator pending between the two operands, in keypad order from
+// keys::kFirstOperator on.
 enum class Operator { None, Divide, Multiply, Subtract, Add, Power, Root, And, Or, Mod };
+
+// The operator of the keypad key at index k (from keys::kFirstOperator to keys::kLastKey).
+constexpr Operator operatorOfKey(int k) {
+  return static_cast<Operator>(k - keys::kFirstOperator + static_cast<int>(Operator::Divide));
+}
 
 // The calculator state and its keypad handlers: two operands, the operand
 // being entered, the pending operator, and whether the entry has a decimal

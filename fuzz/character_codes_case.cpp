@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/utf8.h"
 #include "require.h"
+#include "support/character_codes_labels.h"
 #include "typed_text.h"
 #include "windows/character_codes.h"
 
@@ -18,14 +19,11 @@ namespace {
 constexpr std::size_t kCodeBoxLimit = 3;
 constexpr std::size_t kCharacterBoxLimit = 1;
 
-// The boxes' texts and the two result labels, as the window opens: the
-// labels stay blank until their box is edited, and keep their caption when
-// the box's text converts to nothing.
+// The boxes' texts and the two result labels, as the window opens.
 struct Desk {
   std::string codeBox = "000";
   std::string characterBox = "W";
-  std::string characterShown;
-  std::string codeShown;
+  testing::CharacterCodesLabels labels;
   bool codeBoxEdited = false;
   bool characterBoxEdited = false;
 
@@ -33,13 +31,13 @@ struct Desk {
     if (text == codeBox) return;  // no edit, no conversion
     codeBox = text;
     codeBoxEdited = true;
-    if (const auto shown = characterForCodeText(codeBox)) characterShown = *shown;
+    labels.codeBoxEdited(codeBox);
   }
   void setCharacterBox(const std::string& text) {
     if (text == characterBox) return;
     characterBox = text;
     characterBoxEdited = true;
-    if (const auto code = codeForCharacterText(characterBox)) codeShown = *code;
+    labels.characterBoxEdited(characterBox);
   }
 };
 
@@ -127,10 +125,11 @@ class CharacterCodesCase final : public FuzzedWindow {
     const double value = leadingNumber(desk_.codeBox);
     const double code = std::nearbyint(value);
     if (desk_.codeBoxEdited && value < 255 && code >= 0) {
-      require(desk_.characterShown == shownCharacterOfCode(static_cast<std::uint8_t>(code)),
+      require(desk_.labels.characterShown == shownCharacterOfCode(static_cast<std::uint8_t>(code)),
               "the code box's code shows its character", name);
     }
-    require(desk_.characterShown.empty() || utf8::characterCount(desk_.characterShown) == 1,
+    require(desk_.labels.characterShown.empty() ||
+                utf8::characterCount(desk_.labels.characterShown) == 1,
             "a code shows as one character", name);
 
     // The character box: a first character of the page shows its code, any
@@ -141,11 +140,11 @@ class CharacterCodesCase final : public FuzzedWindow {
         const auto found = codesOfCharacters().find(desk_.characterBox.substr(0, length));
         if (found != codesOfCharacters().end()) expected = found->second;
       }
-      require(desk_.codeShown == numberText(static_cast<double>(expected)),
+      require(desk_.labels.codeShown == numberText(static_cast<double>(expected)),
               "the character box's character shows its code", name);
     }
-    const double shownCode = leadingNumber(desk_.codeShown);
-    require(desk_.codeShown.empty() ||
+    const double shownCode = leadingNumber(desk_.labels.codeShown);
+    require(desk_.labels.codeShown.empty() ||
                 (shownCode >= 0 && shownCode <= 255 && shownCode == std::floor(shownCode)),
             "codes run from 0 to 255", name);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/number_text.h"
@@ -10,6 +11,7 @@
 #include "require.h"
 #include "support/fakes.h"
 #include "typed_text.h"
+#include "windows/factoring_command_table.h"
 #include "windows/factoring_commands.h"
 
 namespace tallyfern::fuzzing {
@@ -40,12 +42,12 @@ enum class Effect {
 struct Command {
   const char* name;
   Effect effect;
-  bool (*run)(Desk&, FuzzedDataProvider&);  // false: the command refused
+  bool (*run)(Desk&, FuzzedDataProvider&);  // false: the command refused; nullptr for a button's
 };
 
 std::vector<std::string> filler(FuzzedDataProvider& in) {
   const int room = in.ConsumeIntegralInRange(0, 8);
-  return std::vector<std::string>(MemoryList::kCapacity - room, numberText(room));
+  return std::vector<std::string>(ListOfEntries::kCapacity - room, numberText(room));
 }
 
 // s as the user types it, at times one that the pair 1 and n qualifies for,
@@ -62,41 +64,34 @@ std::string sText(const std::string& nText, FuzzedDataProvider& in) {
   }
 }
 
-const Command kCommands[] = {
-    {"Factor", Effect::Factors,
-     [](Desk& d, FuzzedDataProvider& in) {
-       const std::string n = boxOrAnyText(in, 4);
-       return d.commands.searchFactorPairs(n, sText(n, in));
-     }},
-    {"Factor (quadratic)", Effect::Roots,
-     [](Desk& d, FuzzedDataProvider& in) {
-       const std::string a = boxOrAnyText(in, 5);
-       const std::string b = boxOrAnyText(in, 5);
-       return d.commands.addQuadraticRoots(a, b, boxOrAnyText(in, 5));
-     }},
-    {"Copy to Mem", Effect::CopySelected,
-     [](Desk& d, FuzzedDataProvider&) { return d.commands.copySelectedToMemory(); }},
-    {"Copy All to Mem", Effect::CopyAll,
-     [](Desk& d, FuzzedDataProvider&) { return d.commands.copyAllToMemory(); }},
-    {"Remove", Effect::Remove,
-     [](Desk& d, FuzzedDataProvider&) {
-       d.commands.removeSelected();
-       return true;
-     }},
-    {"Remove All", Effect::RemoveAll,
-     [](Desk& d, FuzzedDataProvider&) {
-       d.commands.removeAll();
-       return true;
-     }},
-    {"Done", Effect::Done,
-     [](Desk& d, FuzzedDataProvider&) {
-       d.focus.toFocusSink();
-       return true;
-     }},
+// The boxes' texts as the user types them.
+FactoringBoxes typedBoxes(FuzzedDataProvider& in) {
+  FactoringBoxes boxes;
+  boxes.n = boxOrAnyText(in, 4);
+  boxes.s = sText(boxes.n, in);
+  boxes.a = boxOrAnyText(in, 5);
+  boxes.b = boxOrAnyText(in, 5);
+  boxes.c = boxOrAnyText(in, 5);
+  return boxes;
+}
+
+// What each of the window's own commands may do to the lists.
+Effect effectOf(std::string_view role) {
+  if (role == "factor-pairs") return Effect::Factors;
+  if (role == "quadratic-roots") return Effect::Roots;
+  if (role == "copy-to-memory") return Effect::CopySelected;
+  if (role == "copy-all-to-memory") return Effect::CopyAll;
+  if (role == "remove") return Effect::Remove;
+  if (role == "remove-all") return Effect::RemoveAll;
+  return Effect::Done;
+}
+
+// What the user does besides clicking the window's buttons.
+const Command kActions[] = {
     {"a click in the factoring list", Effect::FactorList,
      [](Desk& d, FuzzedDataProvider& in) {
        d.factorList.select(
-           in.ConsumeIntegralInRange(MemoryList::kNoSelection, d.factorList.count() - 1));
+           in.ConsumeIntegralInRange(ListOfEntries::kNoSelection, d.factorList.count() - 1));
        return true;
      }},
     {"closing the frame, then Factor in the main window", Effect::FactorList,
@@ -120,7 +115,7 @@ const Command kCommands[] = {
     {"a click in the memory list", Effect::MemoryList,
      [](Desk& d, FuzzedDataProvider& in) {
        d.memoryList.select(
-           in.ConsumeIntegralInRange(MemoryList::kNoSelection, d.memoryList.count() - 1));
+           in.ConsumeIntegralInRange(ListOfEntries::kNoSelection, d.memoryList.count() - 1));
        return true;
      }},
     {"Add in the main window", Effect::MemoryList,
@@ -141,23 +136,31 @@ bool isWindowCommand(Effect effect) {
   return effect != Effect::FactorList && effect != Effect::MemoryList;
 }
 
+// Every command of the window's buttons, then the other actions.
 class FactoringWindowCase final : public FuzzedWindow {
  public:
-  std::size_t commandCount() const override { return std::size(kCommands); }
+  std::size_t commandCount() const override {
+    return kFactoringCommands.size() + std::size(kActions);
+  }
 
   void run(std::size_t index, FuzzedDataProvider& input) override {
-    const Command& command = kCommands[index];
+    const bool button = index < kFactoringCommands.size();
+    const Command command = button ? Command{kFactoringCommands[index].role,
+                                             effectOf(kFactoringCommands[index].role), nullptr}
+                                   : kActions[index - kFactoringCommands.size()];
     const int factorSelection = desk_.factorList.selection();
-    const int memoryRoom = MemoryList::kCapacity - desk_.memoryList.count();
+    const int memoryRoom = ListOfEntries::kCapacity - desk_.memoryList.count();
     const int sinkCount = desk_.focus.sinkCount;
     factors_.clear();
     memory_.clear();
-    const bool done = command.run(desk_, input);
+    const bool done = button ? kFactoringCommands[index].run(desk_.commands, typedBoxes(input))
+                             : command.run(desk_, input);
 
     const char* name = command.name;
     for (const EntryList* list : {&desk_.factorList, &desk_.memoryList}) {
-      require(list->count() <= MemoryList::kCapacity, "each list keeps within its capacity", name);
-      require(list->selection() >= MemoryList::kNoSelection && list->selection() < list->count(),
+      require(list->count() <= ListOfEntries::kCapacity, "each list keeps within its capacity",
+              name);
+      require(list->selection() >= ListOfEntries::kNoSelection && list->selection() < list->count(),
               "each selection lies within its list", name);
     }
     if (isWindowCommand(command.effect)) {
@@ -185,10 +188,10 @@ class FactoringWindowCase final : public FuzzedWindow {
         require(effect == Effect::Factors || factors_.appended <= 2, "at most two roots", name);
         break;
       case Effect::Remove:
-        require(list.selection() == MemoryList::kNoSelection, "Remove selects nothing", name);
-        require(
-            list.count() == factors_.countBefore - (selection == MemoryList::kNoSelection ? 0 : 1),
-            "Remove takes the selected entry alone", name);
+        require(list.selection() == ListOfEntries::kNoSelection, "Remove selects nothing", name);
+        require(list.count() ==
+                    factors_.countBefore - (selection == ListOfEntries::kNoSelection ? 0 : 1),
+                "Remove takes the selected entry alone", name);
         break;
       case Effect::RemoveAll:
         require(list.count() == 0, "Remove All empties the list", name);
@@ -212,7 +215,7 @@ class FactoringWindowCase final : public FuzzedWindow {
     const EntryList& memory = desk_.memoryList;
     const EntryList& factors = desk_.factorList;
     if (effect == Effect::CopySelected) {
-      const int wanted = factorSelection == MemoryList::kNoSelection ? 0 : 1;
+      const int wanted = factorSelection == ListOfEntries::kNoSelection ? 0 : 1;
       require(done == (wanted <= room), "Copy to Mem refuses only a full list", name);
       require(memory_.appended == (done ? wanted : 0), "Copy to Mem appends the selected entry",
               name);

@@ -59,7 +59,7 @@ const Command kCommands[] = {
      [](EntryList& l, FuzzedDataProvider& in) {
        std::vector<std::string> values(in.ConsumeIntegralInRange(1, 4));
        for (std::string& value : values) value = entryText(in);
-       std::vector<std::string> entries(MemoryList::kCapacity);
+       std::vector<std::string> entries(ListOfEntries::kCapacity);
        for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = values[i % values.size()];
        l.replaceAll(entries);
      }},

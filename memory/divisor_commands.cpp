@@ -7,7 +7,8 @@
 
 namespace tallyfern {
 
-DivisorCommands::DivisorCommands(Calculator& calculator, Tape& tape, MemoryList& list, Focus& focus)
+DivisorCommands::DivisorCommands(Calculator& calculator, Tape& tape, ListOfEntries& list,
+                                 Focus& focus)
     : calculator_(calculator), tape_(tape), list_(list), focus_(focus) {}
 
 void DivisorCommands::factorsToTape() {

@@ -2,7 +2,7 @@
 
 #include "core/calculator.h"
 #include "core/focus.h"
-#include "memory/memory_list.h"
+#include "memory/list_of_entries.h"
 #include "tape/tape.h"
 
 namespace tallyfern {
@@ -12,7 +12,7 @@ namespace tallyfern {
 // the operands, cn, op, decimal or the display.
 class DivisorCommands {
  public:
-  DivisorCommands(Calculator& calculator, Tape& tape, MemoryList& list, Focus& focus);
+  DivisorCommands(Calculator& calculator, Tape& tape, ListOfEntries& list, Focus& focus);
 
   // One tape line per divisor, then the separator line if there was any.
   void factorsToTape();
@@ -25,7 +25,7 @@ class DivisorCommands {
  private:
   Calculator& calculator_;
   Tape& tape_;
-  MemoryList& list_;
+  ListOfEntries& list_;
   Focus& focus_;
 };
 

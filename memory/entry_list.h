@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "memory/list_observer.h"
-#include "memory/memory_list.h"
+#include "memory/list_of_entries.h"
 
 namespace tallyfern {
 
 // A list of text entries with its selection: the memory list's entries, and
 // any other list of the program. The entries live here alone; a view shows
 // them through the one observer it registers.
-class EntryList final : public MemoryList {
+class EntryList final : public ListOfEntries {
  public:
   EntryList() = default;
   explicit EntryList(std::vector<std::string> entries) : entries_(std::move(entries)) {}

@@ -33,7 +33,7 @@ float GraphPlan::labelTop(float labelHeight) const {
   return asSingle(static_cast<double>(zeroLineY) - labelHeight);
 }
 
-GraphPlan planGraph(const MemoryList& list) {
+GraphPlan planGraph(const ListOfEntries& list) {
   GraphPlan plan;
   plan.count = list.count();
   std::vector<double> values;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "memory/memory_list.h"
+#include "memory/list_of_entries.h"
 
 namespace tallyfern {
 
@@ -53,6 +53,6 @@ struct GraphPlan {
   float labelTop(float labelHeight) const;
 };
 
-GraphPlan planGraph(const MemoryList& list);
+GraphPlan planGraph(const ListOfEntries& list);
 
 }  // namespace tallyfern

@@ -41,7 +41,7 @@ std::vector<std::string> sortedByValue(const std::vector<std::string>& entries, 
   return sorted;
 }
 
-ListStatisticsCommands::ListStatisticsCommands(MemoryList& list, Calculator& calculator,
+ListStatisticsCommands::ListStatisticsCommands(ListOfEntries& list, Calculator& calculator,
                                                Display& display, Focus& focus)
     : list_(list), calculator_(calculator), display_(display), focus_(focus) {}
 

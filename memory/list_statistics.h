@@ -6,7 +6,7 @@
 #include "core/calculator.h"
 #include "core/display.h"
 #include "core/focus.h"
-#include "memory/memory_list.h"
+#include "memory/list_of_entries.h"
 
 namespace tallyfern {
 
@@ -28,7 +28,8 @@ std::vector<std::string> sortedByValue(const std::vector<std::string>& entries, 
 // they do nothing else.
 class ListStatisticsCommands {
  public:
-  ListStatisticsCommands(MemoryList& list, Calculator& calculator, Display& display, Focus& focus);
+  ListStatisticsCommands(ListOfEntries& list, Calculator& calculator, Display& display,
+                         Focus& focus);
 
   // The sum of the entries' values, in list order, shown and made the
   // current operand. A sum beyond the double range (an entry's number beyond
@@ -50,7 +51,7 @@ class ListStatisticsCommands {
   void showResult(double result);
   void sort(SortOrder order);
 
-  MemoryList& list_;
+  ListOfEntries& list_;
   Calculator& calculator_;
   Display& display_;
   Focus& focus_;

@@ -6,7 +6,7 @@
 
 namespace tallyfern {
 
-MemoryCommands::MemoryCommands(MemoryList& list, Calculator& calculator, Display& display,
+MemoryCommands::MemoryCommands(ListOfEntries& list, Calculator& calculator, Display& display,
                                Focus& focus)
     : list_(list), calculator_(calculator), display_(display), focus_(focus) {}
 
@@ -25,7 +25,7 @@ bool MemoryCommands::focusSinkKeyPress(std::int16_t KeyAscii) {
 void MemoryCommands::btnRemove_Click() {
   const int count = list_.count();
   const int selected = list_.selection();
-  if (count > 0 && selected != MemoryList::kNoSelection) {
+  if (count > 0 && selected != ListOfEntries::kNoSelection) {
     const int next = selected > count - 2 ? selected - 1 : selected;
     list_.remove(selected);
     list_.select(next);
@@ -42,13 +42,13 @@ void MemoryCommands::removeAll() {
 
 void MemoryCommands::replaceSelected() {
   const int selected = list_.selection();
-  if (selected == MemoryList::kNoSelection) return;
+  if (selected == ListOfEntries::kNoSelection) return;
   list_.setEntryText(selected, numberText(calculator_.current()));
 }
 
 void MemoryCommands::recallSelected() {
   const int selected = list_.selection();
-  if (selected == MemoryList::kNoSelection) return;
+  if (selected == ListOfEntries::kNoSelection) return;
   display_.setText(list_.entryText(selected));
   calculator_.readCurrentFromDisplay();
 }

@@ -5,7 +5,7 @@
 #include "core/calculator.h"
 #include "core/display.h"
 #include "core/focus.h"
-#include "memory/memory_list.h"
+#include "memory/list_of_entries.h"
 
 namespace tallyfern {
 
@@ -18,7 +18,7 @@ namespace tallyfern {
 // that was used.
 class MemoryCommands {
  public:
-  MemoryCommands(MemoryList& list, Calculator& calculator, Display& display, Focus& focus);
+  MemoryCommands(ListOfEntries& list, Calculator& calculator, Display& display, Focus& focus);
 
   // Appends the display text as shown and selects it. When the list is full
   // nothing changes and the result is false, so the window can signal the
@@ -50,7 +50,7 @@ class MemoryCommands {
  private:
   void swapEntries(int upper, int lower);
 
-  MemoryList& list_;
+  ListOfEntries& list_;
   Calculator& calculator_;
   Display& display_;
   Focus& focus_;

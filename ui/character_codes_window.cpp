@@ -8,6 +8,8 @@
 #include "ui/accessible_role.h"
 #include "ui/character_label.h"
 #include "ui/character_limit.h"
+#include "ui/font_fitting.h"
+#include "ui/tab_order.h"
 #include "ui/twips.h"
 #include "windows/character_codes.h"
 
@@ -23,10 +25,16 @@ constexpr int kCodeCaptionWidth = 1380;  // twips
 // laid-out width keeps the text boxes between the parentheses and the
 // results clear of "equals".
 QFont narrowedToFit(QFont font, const QString& caption, int width) {
-  for (int stretch = 98; stretch >= 50; stretch -= 2) {
-    if (QFontMetrics(font).horizontalAdvance(caption) <= width) break;
-    font.setStretch(stretch);
-  }
+  const auto fits = [&](const QFont& tried) {
+    return QFontMetrics(tried).horizontalAdvance(caption) <= width;
+  };
+  if (fits(font)) return font;
+  const auto stretch = [](QFont& tried, double value) {
+    tried.setStretch(static_cast<int>(value));
+  };
+  if (const std::optional<QFont> narrowed = firstFittingFont(font, stretch, 98, 2, 50, fits))
+    return *narrowed;
+  font.setStretch(50);
   return font;
 }
 
@@ -103,8 +111,10 @@ CharacterCodesWindow::CharacterCodesWindow(QWidget* mainWindow) : QWidget(mainWi
   okButton_->setAutoDefault(false);
   connect(okButton_, &QPushButton::clicked, this, &CharacterCodesWindow::hideAndReturnToMainWindow);
 
-  QWidget::setTabOrder(okButton_, codeBox_);
-  QWidget::setTabOrder(codeBox_, characterBox_);
+  okButton_->setProperty("tabIndex", 0);
+  codeBox_->setProperty("tabIndex", 1);
+  characterBox_->setProperty("tabIndex", 2);
+  orderTabsByIndex(*this);
   okButton_->setFocus();
 }
 

@@ -25,7 +25,7 @@ EntryList& EntryListView::list() const { return model_->list(); }
 
 void EntryListView::showSelection(int selection) {
   showingSelection_ = true;
-  if (selection == MemoryList::kNoSelection) {
+  if (selection == ListOfEntries::kNoSelection) {
     selectionModel()->clear();
   } else {
     const QModelIndex selected = model_->index(selection);
@@ -39,7 +39,7 @@ void EntryListView::showSelection(int selection) {
 void EntryListView::takeUsersSelection() {
   if (showingSelection_ || model_->changing()) return;
   const QModelIndexList selected = selectionModel()->selectedIndexes();
-  const int row = selected.isEmpty() ? MemoryList::kNoSelection : selected.front().row();
+  const int row = selected.isEmpty() ? ListOfEntries::kNoSelection : selected.front().row();
   if (row != list().selection()) list().select(row);
 }
 

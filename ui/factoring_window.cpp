@@ -20,19 +20,11 @@
 namespace tallyfern {
 namespace {
 
-QRect toRect(const TwipsRect& place) {
-  return rectFromTwips(place.left, place.top, place.width, place.height);
-}
-
 std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
-
-void beepUnless(bool done) {
-  if (!done) QApplication::beep();
-}
 
 }  // namespace
 
-FactoringWindow::FactoringWindow(MemoryList& memoryList, QWidget* mainWindow)
+FactoringWindow::FactoringWindow(ListOfEntries& memoryList, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window), commands_(factorList_, memoryList, *this) {
   presentAsFrame(this);
   setObjectName(QStringLiteral("frmFactor"));
@@ -61,8 +53,7 @@ FactoringWindow::FactoringWindow(MemoryList& memoryList, QWidget* mainWindow)
   listView_->setFocus();
 }
 
-// The list view observes the window's list: it goes before the list does.
-FactoringWindow::~FactoringWindow() { delete listView_; }
+FactoringWindow::~FactoringWindow() = default;
 
 QSize FactoringWindow::openingClientSize() {
   return sizeFromTwips(factoring_layout::kOpening.width, factoring_layout::kOpening.height);
@@ -84,12 +75,13 @@ void FactoringWindow::buildControls() {
         break;
       }
       case ControlKind::List:
-        control = listView_ = new EntryListView(factorList_, parent);
+        listView_ = std::make_unique<EntryListView>(factorList_, parent);
+        control = listView_.get();
         break;
       case ControlKind::Button: {
         auto* button = new KeyButton(caption, Face::Standard, parent);
-        const auto click = row.click;
-        connect(button, &QPushButton::clicked, this, [this, click] { click(*this); });
+        const FactoringCommand* command = findFactoringCommand(row.command);
+        connect(button, &QPushButton::clicked, this, [this, command] { run(*command); });
         control = button;
         break;
       }
@@ -132,27 +124,15 @@ QLineEdit* FactoringWindow::textBox(const char* name) const {
   return findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 
-void FactoringWindow::done() {
-  toFocusSink();
-  hide();
-  if (parentWidget()) parentWidget()->activateWindow();
+void FactoringWindow::run(const FactoringCommand& command) {
+  const FactoringBoxes boxes{textOf(nBox_), textOf(sBox_), textOf(aBox_), textOf(bBox_),
+                             textOf(cBox_)};
+  if (!command.run(commands_, boxes)) QApplication::beep();
+  if (command.hidesWindow) {
+    hide();
+    if (parentWidget()) parentWidget()->activateWindow();
+  }
 }
-
-void FactoringWindow::searchFactorPairs() {
-  beepUnless(commands_.searchFactorPairs(textOf(nBox_), textOf(sBox_)));
-}
-
-void FactoringWindow::addQuadraticRoots() {
-  beepUnless(commands_.addQuadraticRoots(textOf(aBox_), textOf(bBox_), textOf(cBox_)));
-}
-
-void FactoringWindow::copySelectedToMemory() { beepUnless(commands_.copySelectedToMemory()); }
-
-void FactoringWindow::copyAllToMemory() { beepUnless(commands_.copyAllToMemory()); }
-
-void FactoringWindow::removeSelected() { commands_.removeSelected(); }
-
-void FactoringWindow::removeAll() { commands_.removeAll(); }
 
 void FactoringWindow::toFocusSink() { focusSink_->setFocus(Qt::OtherFocusReason); }
 

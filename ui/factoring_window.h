@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "core/focus.h"
 #include "memory/entry_list.h"
-#include "memory/memory_list.h"
+#include "memory/list_of_entries.h"
+#include "windows/factoring_command_table.h"
 #include "windows/factoring_commands.h"
 
 class QLineEdit;
@@ -22,21 +24,15 @@ class FactoringWindow final : public QWidget, private Focus {
   Q_OBJECT
 
  public:
-  FactoringWindow(MemoryList& memoryList, QWidget* mainWindow);
+  FactoringWindow(ListOfEntries& memoryList, QWidget* mainWindow);
   ~FactoringWindow() override;
 
   EntryList& factorList() { return factorList_; }
 
   static QSize openingClientSize();
 
-  // The buttons' commands. A refused command beeps.
-  void done();
-  void searchFactorPairs();
-  void addQuadraticRoots();
-  void copySelectedToMemory();
-  void copyAllToMemory();
-  void removeSelected();
-  void removeAll();
+  // Runs the command of a button, as a click on it does. A refused command beeps.
+  void run(const FactoringCommand& command);
 
  private:
   void toFocusSink() override;
@@ -45,7 +41,7 @@ class FactoringWindow final : public QWidget, private Focus {
 
   EntryList factorList_;
   FactoringCommands commands_;
-  EntryListView* listView_ = nullptr;
+  std::unique_ptr<EntryListView> listView_;  // after the list it shows, so it goes first
   QWidget* focusSink_ = nullptr;
   QLineEdit* nBox_ = nullptr;
   QLineEdit* sBox_ = nullptr;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ui/factoring_window_layout.h"
+#include "ui/font_fitting.h"
 #include "ui/twips.h"
 
 namespace tallyfern {
@@ -23,9 +24,7 @@ const FactoringControl& control(const char* name) {
       [name](const FactoringControl& row) { return std::strcmp(row.name, name) == 0; });
 }
 
-QRect placeOf(const FactoringControl& row) {
-  return rectFromTwips(row.place.left, row.place.top, row.place.width, row.place.height);
-}
+QRect placeOf(const FactoringControl& row) { return toRect(row.place); }
 double left(const char* name) { return placeOf(control(name)).left(); }
 double right(const char* name) {
   const QRect place = placeOf(control(name));
@@ -71,10 +70,13 @@ std::optional<QFont> sentenceFont(QFont font) {
 }  // namespace
 
 FactoringFonts fittedFactoringFonts(QFont font) {
-  for (double size = QFontInfo(font).pointSizeF(); size > kSmallestPointSize; size -= 0.5) {
-    font.setPointSizeF(size);
-    if (!captionsFit(QFontMetricsF(font))) continue;
-    if (const std::optional<QFont> sentence = sentenceFont(font)) return {font, *sentence};
+  const auto fits = [](const QFont& tried) {
+    return captionsFit(QFontMetricsF(tried)) && sentenceFont(tried).has_value();
+  };
+  const auto pointSize = [](QFont& tried, double size) { tried.setPointSizeF(size); };
+  if (const std::optional<QFont> fitted = firstFittingFont(
+          font, pointSize, QFontInfo(font).pointSizeF(), 0.5, kSmallestPointSize, fits)) {
+    return {*fitted, *sentenceFont(*fitted)};
   }
   font.setPointSizeF(kSmallestPointSize);
   return {font, font};

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
-#include "ui/main_window_layout.h"
+#include "ui/twips.h"
 
 namespace tallyfern {
-
-class FactoringWindow;
 
 enum class ControlKind { Container, List, Button, TextBox, Label, FocusSink };
 
@@ -22,10 +21,13 @@ struct FactoringControl {
   int maxLength;            // text boxes only
   const char* spokenName;   // for screen readers; nullptr: the caption
   const char* description;  // for screen readers, where the name alone is not enough
-  void (*click)(FactoringWindow&);
+  const char* command;      // a button's: the role of the command it runs
 };
 
 extern const std::array<FactoringControl, 17> kFactoringControls;
+
+// The object name of the button that runs the command of the given role.
+const char* factoringButtonRunning(std::string_view role);
 
 namespace factoring_layout {
 inline constexpr TwipsRect kOpening{1530, 1620, 4530, 4140};

@@ -12,7 +12,7 @@
 
 #include "core/focus.h"
 #include "memory/graph_plan.h"
-#include "memory/memory_list.h"
+#include "memory/list_of_entries.h"
 #include "ui/accessible_role.h"
 #include "ui/twips.h"
 
@@ -163,7 +163,7 @@ void GraphWindow::closeEvent(QCloseEvent* event) {
 
 }  // namespace
 
-void openGraphWindow(const MemoryList& list, Focus& focus, QWidget* mainWindow) {
+void openGraphWindow(const ListOfEntries& list, Focus& focus, QWidget* mainWindow) {
   if (list.count() == 0) {
     focus.toFocusSink();
     return;

@@ -5,13 +5,13 @@ class QWidget;
 namespace tallyfern {
 
 class Focus;
-class MemoryList;
+class ListOfEntries;
 
 // Graph: the focus sink takes the focus, then a new window shows the memory
 // list as a line graph, drawn once: later changes to the list leave it as it
 // is. An empty list opens no window. The main window keeps no reference to
 // the graph window; the graph window ends with the main window, and closing
 // it activates the main window.
-void openGraphWindow(const MemoryList& list, Focus& focus, QWidget* mainWindow);
+void openGraphWindow(const ListOfEntries& list, Focus& focus, QWidget* mainWindow);
 
 }  // namespace tallyfern

@@ -33,10 +33,6 @@ namespace {
 const QString kFullViewCaption = QStringLiteral("<---");
 const QString kCompactViewCaption = QStringLiteral("--->");
 
-QRect toRect(const TwipsRect& place) {
-  return rectFromTwips(place.left, place.top, place.width, place.height);
-}
-
 QLabel* makeLabel(const QString& caption, const TwipsRect& place, QWidget* parent) {
   auto* label = new QLabel(caption, parent);
   label->setGeometry(toRect(place));
@@ -90,12 +86,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   number_[1]->setFocus();
 }
 
-// The widgets show the commands' state (the list box observes the memory
-// list), so they go before the commands rather than after, with the QWidget.
-MainWindow::~MainWindow() {
-  const QList<QWidget*> widgets = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  qDeleteAll(widgets);
-}
+MainWindow::~MainWindow() = default;
 
 QSize MainWindow::fullClientSize() {
   return sizeFromTwips(layout::kOpening.width, layout::kOpening.height);
@@ -109,14 +100,14 @@ void MainWindow::buildKeypad() {
   for (int index = 0; index < static_cast<int>(kKeypad.size()); ++index) {
     const KeyEntry& key = kKeypad[static_cast<std::size_t>(index)];
     auto* button = new KeyButton(QString::fromUtf8(key.caption), key.face, this);
-    button->setObjectName(QStringLiteral("number(%1)").arg(index));
+    button->setObjectName(keypadButtonName(index));
     button->setGeometry(toRect(key.place));
     if (key.face != Face::Standard) button->setCursor(Qt::ArrowCursor);
     if (key.spokenName) button->setAccessibleName(tr(key.spokenName));
     if (key.description) button->setAccessibleDescription(tr(key.description));
     button->setProperty("tabIndex", key.tabIndex);
-    connect(button, &QPushButton::clicked, this,
-            [this, index] { commands_->calculator.number_Click(index); });
+    const MainWindowCommand& command = kMainWindowCommands[static_cast<std::size_t>(index)];
+    connect(button, &QPushButton::clicked, this, [this, &command] { run(command); });
     number_[static_cast<std::size_t>(index)] = button;
   }
   QFont bold = number_[keys::kDecimalPoint]->font();
@@ -134,8 +125,8 @@ void MainWindow::buildButtons() {
     if (row.spokenName) button->setAccessibleName(tr(row.spokenName));
     if (row.description) button->setAccessibleDescription(tr(row.description));
     button->setProperty("tabIndex", row.tabIndex);
-    const auto click = row.click;
-    connect(button, &QPushButton::clicked, this, [this, click] { click(*this); });
+    const MainWindowCommand* command = findMainWindowCommand(row.command);
+    connect(button, &QPushButton::clicked, this, [this, command] { run(*command); });
   }
   viewToggle_ = findChild<KeyButton*>(QStringLiteral("Command1"));
 }
@@ -149,7 +140,7 @@ void MainWindow::buildTapeAndMemory() {
   tape_->setProperty("tabIndex", layout::kTapeTabIndex);
 
   makeLabel(tr("Memory :"), layout::kMemoryLabel, this)->setObjectName(QStringLiteral("Label3"));
-  memoryList_ = new EntryListView(commands_->memoryList, this);
+  memoryList_ = std::make_unique<EntryListView>(commands_->memoryList, this);
   memoryList_->setObjectName(QStringLiteral("List1"));
   memoryList_->setAccessibleName(tr("Memory"));
   memoryList_->setGeometry(toRect(layout::kMemoryList));
@@ -157,9 +148,9 @@ void MainWindow::buildTapeAndMemory() {
 
   focusSink_->setProperty("tabIndex", layout::kFocusSinkTabIndex);
   connect(focusSink_, &FocusSink::characterTyped, this, [this](std::int16_t code) {
-    if (!commands_->memory.focusSinkKeyPress(code)) QApplication::beep();
+    if (!commands_->memory.focusSinkKeyPress(code)) bell_->ring();
   });
-  connect(memoryList_, &EntryListView::entryDoubleClicked, this,
+  connect(memoryList_.get(), &EntryListView::entryDoubleClicked, this,
           [this] { commands_->memory.recallSelected(); });
 }
 
@@ -193,12 +184,30 @@ void MainWindow::toggleView() {
 }
 
 // A full memory list refuses new entries; the beep says so.
-void MainWindow::btnAdd_Click() {
-  if (!commands_->memory.btnAdd_Click()) QApplication::beep();
+void MainWindow::run(const MainWindowCommand& command) {
+  if (!command.run(*commands_)) bell_->ring();
+  switch (command.windowPart) {
+    case WindowPart::None:
+      break;
+    case WindowPart::ToggleView:
+      toggleView();
+      break;
+    case WindowPart::Graph:
+      drawGraph();
+      break;
+    case WindowPart::CharacterCodes:
+      btnChar_Click();
+      break;
+    case WindowPart::Factoring:
+      openFactoringWindow();
+      break;
+  }
 }
 
-void MainWindow::factorsToMemory() {
-  if (!commands_->divisors.factorsToMemory()) QApplication::beep();
+void MainWindow::run(std::string_view role) {
+  const MainWindowCommand* command = findMainWindowCommand(role);
+  if (!command) qFatal("no command %.*s", static_cast<int>(role.size()), role.data());
+  run(*command);
 }
 
 void MainWindow::btnChar_Click() {

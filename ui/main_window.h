@@ -4,9 +4,12 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "core/focus.h"
+#include "ui/bell.h"
 #include "ui/system_clipboard.h"
+#include "windows/main_window_command_table.h"
 #include "windows/main_window_commands.h"
 
 class QLabel;
@@ -33,9 +36,13 @@ class MainWindow final : public QWidget, private Focus {
 
   MainWindowCommands& commands() { return *commands_; }
 
+  // Runs the command of a button, as a click on it does.
+  void run(const MainWindowCommand& command);
+  void run(std::string_view role);
+  // Refused commands ring this bell rather than the system's.
+  void ringOnRefusal(Bell& bell) { bell_ = &bell; }
+
   void toggleView();
-  void btnAdd_Click();
-  void factorsToMemory();
   void btnChar_Click();
   void drawGraph();
   void openFactoringWindow();
@@ -58,14 +65,16 @@ class MainWindow final : public QWidget, private Focus {
 
   DisplayLabel* display_ = nullptr;
   TapeView* tape_ = nullptr;
-  EntryListView* memoryList_ = nullptr;
   FocusSink* focusSink_ = nullptr;
   KeyButton* viewToggle_ = nullptr;
   QMenu* editMenu_ = nullptr;
   QPointer<FactoringWindow> factoringWindow_;  // until closed through its frame
   std::array<KeyButton*, 21> number_{};
   SystemClipboard clipboard_;
+  SystemBell systemBell_;
+  Bell* bell_ = &systemBell_;
   std::unique_ptr<MainWindowCommands> commands_;
+  std::unique_ptr<EntryListView> memoryList_;      // after the list it shows, so it goes first
   QPointer<CharacterCodesWindow> characterCodes_;  // none until Char, and after its frame closed it
 };
 

@@ -1,17 +1,13 @@
 #pragma once
 
+#include <QString>
 #include <array>
+#include <string_view>
 
 #include "ui/key_button.h"
+#include "ui/twips.h"
 
 namespace tallyfern {
-
-class MainWindow;
-
-// Places and sizes in twips: left, top, width, height.
-struct TwipsRect {
-  int left, top, width, height;
-};
 
 // One push button of the main window: what it is called, shows and does.
 struct ButtonEntry {
@@ -23,11 +19,12 @@ struct ButtonEntry {
   Face face;
   bool arrowPointer;
   const char* description;  // for screen readers, where the name alone is not enough
-  void (*click)(MainWindow&);
+  const char* command;      // the role of the command it runs
 };
 
-// The 21 keypad keys, number(0) to number(20). Digit keys are stored with
-// the caption "1"; loading the window labels them.
+// The 21 keypad keys, number(0) to number(20), each running the keypad
+// command of its index. Digit keys are stored with the caption "1"; loading
+// the window labels them.
 struct KeyEntry {
   const char* caption;
   const char* spokenName;
@@ -47,6 +44,11 @@ struct GrooveLine {
 extern const std::array<KeyEntry, 21> kKeypad;
 extern const std::array<ButtonEntry, 29> kButtons;
 extern const std::array<GrooveLine, 8> kGrooves;
+
+QString keypadButtonName(int index);  // "number(index)"
+
+// The object name of the button that runs the command of the given role.
+QString buttonRunning(std::string_view role);
 
 namespace layout {
 inline constexpr TwipsRect kPicture{30, 15, 525, 495};

@@ -19,4 +19,13 @@ inline QRect rectFromTwips(int left, int top, int width, int height) {
   return {pointFromTwips(left, top), sizeFromTwips(width, height)};
 }
 
+// Places and sizes in twips: left, top, width, height.
+struct TwipsRect {
+  int left, top, width, height;
+};
+
+inline QRect toRect(const TwipsRect& place) {
+  return rectFromTwips(place.left, place.top, place.width, place.height);
+}
+
 }  // namespace tallyfern

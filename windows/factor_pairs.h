@@ -6,10 +6,8 @@
 namespace tallyfern {
 
 // The largest n the pair search answers: 2^53. Above it, whole numbers in
-// double precision are more than 1 apart, so the counter of the search as
-// first written (i = 1, 2, 3 ... while i <= n) reaches 2^53, where i + 1
-// rounds back to i, and it never ends: the window froze. The search refuses
-// such an n instead.
+// double precision are more than 1 apart, so a counter i = 1, 2, 3 ... would
+// reach 2^53, where i + 1 rounds back to i, and never end.
 inline constexpr double kLargestFactoredNumber = 9007199254740992.0;
 
 // The factor-pair search: for i = 1, 2, 3 ... while i <= n, with q = n / i

@@ -10,7 +10,8 @@
 
 namespace tallyfern {
 
-FactoringCommands::FactoringCommands(MemoryList& factorList, MemoryList& memoryList, Focus& focus)
+FactoringCommands::FactoringCommands(ListOfEntries& factorList, ListOfEntries& memoryList,
+                                     Focus& focus)
     : factorList_(factorList), memoryList_(memoryList), focus_(focus) {}
 
 bool FactoringCommands::searchFactorPairs(std::string_view nText, std::string_view sText) {
@@ -29,8 +30,8 @@ bool FactoringCommands::addQuadraticRoots(std::string_view aText, std::string_vi
 
 bool FactoringCommands::copySelectedToMemory() {
   const int selected = factorList_.selection();
-  const bool appended =
-      selected == MemoryList::kNoSelection || memoryList_.append(factorList_.entryText(selected));
+  const bool appended = selected == ListOfEntries::kNoSelection ||
+                        memoryList_.append(factorList_.entryText(selected));
   focus_.toFocusSink();
   return appended;
 }
@@ -47,7 +48,7 @@ bool FactoringCommands::copyAllToMemory() {
 
 void FactoringCommands::removeSelected() {
   const int selected = factorList_.selection();
-  if (selected != MemoryList::kNoSelection) factorList_.remove(selected);
+  if (selected != ListOfEntries::kNoSelection) factorList_.remove(selected);
   focus_.toFocusSink();
 }
 
@@ -63,5 +64,7 @@ bool FactoringCommands::appendToFactorList(const std::optional<std::vector<doubl
   for (const double value : *values) texts.push_back(numberText(value));
   return factorList_.appendAll(texts);
 }
+
+void FactoringCommands::done() { focus_.toFocusSink(); }
 
 }  // namespace tallyfern

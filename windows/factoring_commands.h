@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/focus.h"
-#include "memory/memory_list.h"
+#include "memory/list_of_entries.h"
 
 namespace tallyfern {
 
@@ -19,7 +19,7 @@ namespace tallyfern {
 // go into a list all together or not at all.
 class FactoringCommands {
  public:
-  FactoringCommands(MemoryList& factorList, MemoryList& memoryList, Focus& focus);
+  FactoringCommands(ListOfEntries& factorList, ListOfEntries& memoryList, Focus& focus);
 
   // Appends each pair of factors of n whose sum or difference is s: both
   // orders of a pair, an equal pair once. Refuses an n above 2^53.
@@ -37,11 +37,14 @@ class FactoringCommands {
   void removeSelected();
   void removeAll();
 
+  // Done: the window hides, its focus sink holding the focus for its next showing.
+  void done();
+
  private:
   bool appendToFactorList(const std::optional<std::vector<double>>& values);
 
-  MemoryList& factorList_;
-  MemoryList& memoryList_;
+  ListOfEntries& factorList_;
+  ListOfEntries& memoryList_;
   Focus& focus_;
 };
 

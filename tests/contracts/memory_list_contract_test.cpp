@@ -13,7 +13,7 @@ namespace tallyfern {
 namespace {
 
 using Entries = std::vector<std::string>;
-constexpr int kNone = MemoryList::kNoSelection;
+constexpr int kNone = ListOfEntries::kNoSelection;
 
 // The list on its own.
 struct PlainList {
@@ -119,21 +119,21 @@ TYPED_TEST(MemoryListContract, EntryTextsComeBackExactlyAsStored) {
 }
 
 TYPED_TEST(MemoryListContract, CapacityIsAllOrNone) {
-  Entries almostFull(MemoryList::kCapacity - 2, "1");
+  Entries almostFull(ListOfEntries::kCapacity - 2, "1");
   this->fill(almostFull);
   EXPECT_FALSE(this->list.appendAll({"a", "b", "c"}));
-  EXPECT_EQ(this->list.count(), MemoryList::kCapacity - 2);
+  EXPECT_EQ(this->list.count(), ListOfEntries::kCapacity - 2);
   EXPECT_TRUE(this->list.appendAll({"a", "b"}));
   EXPECT_TRUE(this->list.isFull());
   EXPECT_FALSE(this->list.append("c"));
-  EXPECT_EQ(this->list.entryText(MemoryList::kCapacity - 1), "b");
+  EXPECT_EQ(this->list.entryText(ListOfEntries::kCapacity - 1), "b");
 }
 
 TYPED_TEST(MemoryListContract, ReplaceAllKeepsAtMostTheCapacityAndSelectsNothing) {
   this->fill({"a"}, 0);
-  Entries tooMany(MemoryList::kCapacity + 5, "2");
+  Entries tooMany(ListOfEntries::kCapacity + 5, "2");
   this->list.replaceAll(tooMany);
-  EXPECT_EQ(this->list.count(), MemoryList::kCapacity);
+  EXPECT_EQ(this->list.count(), ListOfEntries::kCapacity);
   EXPECT_EQ(this->list.selection(), kNone);
   this->list.replaceAll({});
   EXPECT_EQ(this->list.count(), 0);

@@ -126,7 +126,7 @@ class SortOf : public ::testing::TestWithParam<Sorting> {
     desk.list.select(desk.list.count() - 1);
     (desk.commands.*command)();
     EXPECT_EQ(desk.list.entries(), expected);
-    EXPECT_EQ(desk.list.selection(), MemoryList::kNoSelection);
+    EXPECT_EQ(desk.list.selection(), ListOfEntries::kNoSelection);
     EXPECT_EQ(desk.display.text(), "7");
     EXPECT_EQ(desk.calc.current(), kKept);
     EXPECT_EQ(desk.focus.sinkCount, 1);

@@ -13,7 +13,7 @@ namespace tallyfern {
 namespace {
 
 using Entries = std::vector<std::string>;
-constexpr int kNone = MemoryList::kNoSelection;
+constexpr int kNone = ListOfEntries::kNoSelection;
 
 // The main window's calculator and memory list on in-memory parts.
 struct Window : testing::CalculatorDesk {
@@ -24,7 +24,7 @@ struct Window : testing::CalculatorDesk {
     list.select(selection);
   }
 
-  // Keypad presses by caption, leaving the focus count at 0.
+  // Commands by role, leaving the focus count at 0.
   void type(const std::string& keys) {
     CalculatorDesk::type(keys);
     focus.reset();
@@ -117,7 +117,7 @@ TEST(Add, AppendsTheDisplayAsShownAndSelectsIt) {
 
 TEST(Add, LeavesTheCalculatorAsItWas) {
   Window window;
-  window.type("5 + 0 . 5 0");
+  window.type("5 plus 0 point 5 0");
   window.memory.btnAdd_Click();
   const auto& calc = window.calc;
   EXPECT_EQ(std::make_tuple(window.display.text(), calc.operand(0), calc.operand(1),
@@ -141,7 +141,7 @@ TEST(KeyA, AddsForEitherCaseAndIgnoresEveryOtherKey) {
 
 Entries fullList() {
   Entries entries;
-  for (int i = 0; i < MemoryList::kCapacity; ++i) entries.push_back(std::to_string(i));
+  for (int i = 0; i < ListOfEntries::kCapacity; ++i) entries.push_back(std::to_string(i));
   return entries;
 }
 
@@ -164,23 +164,23 @@ TEST(FullList, TakesTheLastEntryAndRefusesTheOneAfter) {
   Window window(entries);
   window.display.setText("last");
   EXPECT_TRUE(window.memory.btnAdd_Click());
-  EXPECT_EQ(window.list.count(), MemoryList::kCapacity);
-  EXPECT_EQ(window.list.selection(), MemoryList::kCapacity - 1);
-  EXPECT_EQ(window.list.entryText(MemoryList::kCapacity - 1), "last");
+  EXPECT_EQ(window.list.count(), ListOfEntries::kCapacity);
+  EXPECT_EQ(window.list.selection(), ListOfEntries::kCapacity - 1);
+  EXPECT_EQ(window.list.entryText(ListOfEntries::kCapacity - 1), "last");
   EXPECT_FALSE(window.memory.btnAdd_Click());
   window.memory.btnRemove_Click();  // the selected last entry: room again
   EXPECT_TRUE(window.memory.btnAdd_Click());
-  EXPECT_EQ(window.list.entryText(MemoryList::kCapacity - 1), "last");
+  EXPECT_EQ(window.list.entryText(ListOfEntries::kCapacity - 1), "last");
 }
 
 TEST(FullList, MovesTheLastEntries) {
-  Window window(fullList(), MemoryList::kCapacity - 1);
+  Window window(fullList(), ListOfEntries::kCapacity - 1);
   window.memory.moveDown();
-  EXPECT_EQ(window.list.selection(), MemoryList::kCapacity - 1);
+  EXPECT_EQ(window.list.selection(), ListOfEntries::kCapacity - 1);
   window.memory.moveUp();
-  EXPECT_EQ(window.list.selection(), MemoryList::kCapacity - 2);
-  EXPECT_EQ(window.list.entryText(MemoryList::kCapacity - 2), "32766");
-  EXPECT_EQ(window.list.entryText(MemoryList::kCapacity - 1), "32765");
+  EXPECT_EQ(window.list.selection(), ListOfEntries::kCapacity - 2);
+  EXPECT_EQ(window.list.entryText(ListOfEntries::kCapacity - 2), "32766");
+  EXPECT_EQ(window.list.entryText(ListOfEntries::kCapacity - 1), "32765");
 }
 
 struct Replacement {
@@ -193,9 +193,11 @@ struct Replacement {
 // Replace writes the number text of the operand, not the display.
 TEST(Replace, RewritesTheSelectedEntryAndKeepsTheFocus) {
   const Replacement cases[] = {
-      {"0 . 5 0", {"0.50"}, 0, {"0.5"}},       {"8 / 0 =", {"1", "2", "3"}, 1, {"1", "0", "3"}},
-      {"7 MOD 0 =", {"1", "2"}, 0, {"", "2"}},  // MOD by zero leaves the operand empty
-      {"5 + 6", {"1", "2"}, 1, {"1", "6"}},    {"4 2", {"1", "2"}, kNone, {"1", "2"}},
+      {"0 point 5 0", {"0.50"}, 0, {"0.5"}},
+      {"8 divide 0 equals", {"1", "2", "3"}, 1, {"1", "0", "3"}},
+      {"7 mod 0 equals", {"1", "2"}, 0, {"", "2"}},  // MOD by zero leaves the operand empty
+      {"5 plus 6", {"1", "2"}, 1, {"1", "6"}},
+      {"4 2", {"1", "2"}, kNone, {"1", "2"}},
   };
   for (const Replacement& c : cases) {
     Window window(c.before, c.selected);
@@ -242,16 +244,16 @@ TEST(Recall, DoesNothingWithoutASelection) {
 
 TEST(Recall, ContinuesLikeTypedDigitsAndKeepsTheOperatorPending) {
   Window window({"12"}, 0);
-  window.type("5 +");
+  window.type("5 plus");
   window.memory.recallSelected();
-  window.type("3 =");
+  window.type("3 equals");
   EXPECT_EQ(window.tape.lines().front(), "5 + 123");
   EXPECT_EQ(window.display.text(), "128");
 }
 
 TEST(MemoryList, ErrorEntryRoundTrip) {
   Window window;
-  window.type("8 / 0 =");
+  window.type("8 divide 0 equals");
   window.memory.btnAdd_Click();
   window.type("5");
   window.memory.recallSelected();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "support/fakes.h"
 #include "tape/tape_buffer.h"
+#include "windows/main_window_command_table.h"
 #include "windows/main_window_commands.h"
 
 namespace tallyfern::testing {
@@ -29,24 +30,17 @@ struct CalculatorDesk {
     calc.Form_Load();
   }
 
-  // One keypad press, named by its caption: "7", ".", "+/-", "MOD", "=",
-  // "C", "CE" or "<-".
-  void press(const std::string& key) {
-    static const std::map<std::string, int> indexes = {
-        {".", 10},   {"+/-", 11}, {"/", 12},   {"*", 13},  {"-", 14},  {"+", 15},
-        {"x^y", 16}, {"y~x", 17}, {"AND", 18}, {"OR", 19}, {"MOD", 20}};
-    if (key == "=") return calc.equal_Click();
-    if (key == "C") return calc.C_Click();
-    if (key == "CE") return calc.CE_Click();
-    if (key == "<-") return calc.back_Click();
-    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return calc.number_Click(key[0] - '0');
-    calc.number_Click(indexes.at(key));
+  // Runs the commands named by role, separated by blanks, as their buttons
+  // do: "1 2 plus 3 equals".
+  void type(const std::string& roles) {
+    std::istringstream in(roles);
+    for (std::string role; in >> role;) press(role);
   }
 
-  // Presses separated by blanks: "1 2 + 3 =".
-  void type(const std::string& keys) {
-    std::istringstream in(keys);
-    for (std::string key; in >> key;) press(key);
+  void press(const std::string& role) {
+    const MainWindowCommand* command = findMainWindowCommand(role);
+    if (!command) throw std::invalid_argument("no command " + role);
+    command->run(mainWindow);
   }
 
   // Makes x the current operand, shown as its number text.

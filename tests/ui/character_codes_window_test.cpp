@@ -52,7 +52,7 @@ void CharacterCodesWindowTest::init() {
 }
 
 bool CharacterCodesWindowTest::openWithChar() {
-  driver_->click("btnChar");
+  driver_->click("char");
   window_ = driver_->window().findChild<QWidget*>("frmChar");
   // Not qWaitForWindowActive: a window counts as active there while its
   // parent window is.

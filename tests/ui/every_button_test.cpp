@@ -5,10 +5,11 @@
 #include <QtTest>
 #include <string>
 
-#include "main_window_buttons.h"
 #include "support/calculator_desk.h"
 #include "ui/key_button.h"
 #include "window_driver.h"
+#include "window_mirror.h"
+#include "windows/main_window_command_table.h"
 
 using tallyfern::MainWindowCommands;
 using tallyfern::testing::CalculatorDesk;
@@ -50,8 +51,7 @@ void EveryButtonTest::randomSessionsMatchTheModel() {
   MainWindowCommands& window = driver.window().commands();
   QApplication::clipboard()->clear();
   QRandomGenerator random(seed);
-  QStringList buttons;
-  for (const auto& [name, command] : modelOfButtons()) buttons << name;
+  const std::vector<const tallyfern::MainWindowCommand*> buttons = commandsOnTheMainWindow();
   const QStringList clipboardTexts = {
       "1e308",        "-1.7976931348623157e308", "1e-320", "abc", "",
       "2147483647.5", "9999999999999999999999",  "0.5\n7"};
@@ -76,25 +76,20 @@ void EveryButtonTest::randomSessionsMatchTheModel() {
       desk.mainWindow.memory.recallSelected();
       action = QStringLiteral("double-click %1").arg(row);
     } else {
-      action = buttons[random.bounded(buttons.size())];
+      const tallyfern::MainWindowCommand& command =
+          *buttons[random.bounded(static_cast<quint32>(buttons.size()))];
+      action = QString::fromLatin1(command.role);
       const std::vector<std::string> entriesBefore = window.memoryList.entries();
       const int selectionBefore = window.memoryList.selection();
-      QTest::mouseClick(driver.button(action), Qt::LeftButton);
-      modelOfButtons().at(action)(desk.mainWindow);
-      if (!touchesTheMemoryList(action)) {
+      driver.click(action);
+      command.run(desk.mainWindow);
+      if (!command.touchesMemoryList) {
         QVERIFY2(window.memoryList.entries() == entriesBefore, qPrintable(action));
         QVERIFY2(window.memoryList.selection() == selectionBefore, qPrintable(action));
       }
     }
-    const QString at = QStringLiteral("step %1: %2").arg(step).arg(action);
-    QVERIFY2(driver.display().toStdString() == desk.display.text(), qPrintable(at));
-    QVERIFY2(window.calculator.operand(0) == desk.calc.operand(0), qPrintable(at));
-    QVERIFY2(window.calculator.operand(1) == desk.calc.operand(1), qPrintable(at));
-    QVERIFY2(window.calculator.currentIndex() == desk.calc.currentIndex(), qPrintable(at));
-    QVERIFY2(window.memoryList.entries() == desk.list.entries(), qPrintable(at));
-    QVERIFY2(window.memoryList.selection() == desk.list.selection(), qPrintable(at));
-    QCOMPARE(driver.shownSelection(), window.memoryList.selection());
-    QCOMPARE(driver.memoryList()->model()->rowCount(), window.memoryList.count());
+    checkWindowMirrorsDesk(driver, desk, QStringLiteral("step %1: %2").arg(step).arg(action));
+    if (QTest::currentTestFailed()) return;
   }
   QStringList tapeLines = driver.tape().split('\n');
   tapeLines.removeLast();  // the empty text after the last break
@@ -104,17 +99,17 @@ void EveryButtonTest::randomSessionsMatchTheModel() {
 void EveryButtonTest::sortAndFactorsWorkThroughTheWindow() {
   WindowDriver driver;
   QVERIFY(driver.ready());
-  driver.click("1 2 Command7 Command10");
+  driver.click("1 2 factors-to-memory sort-up");
   QCOMPARE(driver.memoryEntries(), (QStringList{"1", "2", "3", "4", "6", "12"}));
-  driver.click("Command9");
+  driver.click("sort-down");
   QCOMPARE(driver.memoryEntries(), (QStringList{"12", "6", "4", "3", "2", "1"}));
   QCOMPARE(driver.shownSelection(), -1);
-  driver.click("Command3");
+  driver.click("total");
   QCOMPARE(driver.display(), QStringLiteral("28"));
-  driver.click("Command2 Command6");
+  driver.click("average factors-to-tape");
   QCOMPARE(driver.display(), QStringLiteral("4.66666666666667"));
   // 4.67 is tested as 5, with candidates up to 4: only 1 divides.
-  QCOMPARE(driver.tape(), "1\n" + QString::fromUtf8("\u00AF\u00AF\u00AF\u00AF\u00AF") + "\n");
+  QCOMPARE(driver.tape(), "1\n" + tapeRule() + "\n");
 }
 
 QTEST_MAIN(EveryButtonTest)

@@ -16,7 +16,7 @@
 using tallyfern::EntryListView;
 using tallyfern::FactoringWindow;
 using tallyfern::KeyButton;
-using tallyfern::MemoryList;
+using tallyfern::ListOfEntries;
 
 // The factoring window as the user reaches it: through the main window's
 // "Factor" button, then by mouse and keyboard.
@@ -33,6 +33,7 @@ class FactoringWindowTest : public QObject {
   void opensEmptyWithTheFocusOnItsList();
   void readsAsASentenceWithEveryCaptionWhole();
   void doneHidesItAndKeepsWhatItHolds();
+  void doneLeavesTheFocusOnTheSinkForItsNextShowing();
   void closingItsFrameDiscardsWhatItHolds();
   void copiesIntoTheMemoryListAllOrNone();
   void tabRunsFromNThroughTheHiddenQuadratic();
@@ -41,7 +42,7 @@ class FactoringWindowTest : public QObject {
  private:
   // Clicks the main window's "Factor" and waits for the factoring window.
   FactoringWindow* open() {
-    driver_->click("Command8");
+    driver_->click("factor");
     auto* window = driver_->window().findChild<FactoringWindow*>("frmFactor");
     return becomesActive(window) ? window : nullptr;
   }
@@ -136,6 +137,19 @@ void FactoringWindowTest::doneHidesItAndKeepsWhatItHolds() {
   QCOMPARE(factorEntries(), (QStringList{"3", "4", "4", "3", "4", "4"}));
 }
 
+// Wherever the focus was before Done, the window shows again with its focus
+// sink holding it.
+void FactoringWindowTest::doneLeavesTheFocusOnTheSinkForItsNextShowing() {
+  QPointer<FactoringWindow> window = open();
+  QVERIFY(window);
+  box("Text4")->setFocus();
+  QCOMPARE(focused(), QStringLiteral("frmFactor.Text4"));
+  QTest::keyClick(button("OK"), Qt::Key_Space);
+  QVERIFY(!window->isVisible());
+  QCOMPARE(open(), window.data());
+  QCOMPARE(focused(), QStringLiteral("frmFactor.Picture1"));
+}
+
 void FactoringWindowTest::closingItsFrameDiscardsWhatItHolds() {
   QPointer<FactoringWindow> window = open();
   QVERIFY(window);
@@ -155,7 +169,7 @@ void FactoringWindowTest::closingItsFrameDiscardsWhatItHolds() {
 void FactoringWindowTest::copiesIntoTheMemoryListAllOrNone() {
   QVERIFY(open());
   search("12", "7");
-  MemoryList& memory = driver_->window().commands().memoryList;
+  ListOfEntries& memory = driver_->window().commands().memoryList;
   memory.append("9");
   memory.select(0);
   factoring()->factorList().select(1);
@@ -166,13 +180,13 @@ void FactoringWindowTest::copiesIntoTheMemoryListAllOrNone() {
   QCOMPARE(factoring()->factorList().selection(), 1);
   QCOMPARE(focused(), QStringLiteral("frmFactor.Picture1"));
 
-  memory.replaceAll(std::vector<std::string>(MemoryList::kCapacity - 3, "1"));
+  memory.replaceAll(std::vector<std::string>(ListOfEntries::kCapacity - 3, "1"));
   QTest::mouseClick(button("Command3"), Qt::LeftButton);  // four entries, room for three
-  QCOMPARE(memory.count(), MemoryList::kCapacity - 3);
+  QCOMPARE(memory.count(), ListOfEntries::kCapacity - 3);
 
   QTest::mouseClick(button("Command4"), Qt::LeftButton);
   QCOMPARE(factorEntries(), (QStringList{"3", "4", "3"}));
-  QCOMPARE(factoring()->factorList().selection(), MemoryList::kNoSelection);
+  QCOMPARE(factoring()->factorList().selection(), ListOfEntries::kNoSelection);
   QTest::mouseClick(button("Command5"), Qt::LeftButton);
   QVERIFY(factorEntries().isEmpty());
 }

@@ -42,7 +42,7 @@ QList<QWidget*> GraphWindowTest::graphWindows() {
 // Enters the entries with the keypad, then clicks Graph: the window it opens.
 QWidget* GraphWindowTest::graphOf(const QString& keys) {
   const QList<QWidget*> before = graphWindows();
-  driver_->click(keys + " Command4");
+  driver_->click(keys + " graph");
   for (QWidget* graph : graphWindows()) {
     if (!before.contains(graph)) return QTest::qWaitForWindowExposed(graph) ? graph : nullptr;
   }
@@ -63,13 +63,13 @@ bool inkNear(const QImage& image, QPoint place) {
 }
 
 void GraphWindowTest::emptyListOpensNoWindow() {
-  driver_->click("Command4");
+  driver_->click("graph");
   QVERIFY(graphWindows().isEmpty());
   QCOMPARE(WindowDriver::focused(), QStringLiteral("Picture1"));
 }
 
 void GraphWindowTest::zeroLineAndSegmentsStandWhereTheValuesPutThem() {
-  QWidget* graph = graphOf("3 btnAdd CE 2 +/- btnAdd CE 5 btnAdd");
+  QWidget* graph = graphOf("3 add clear-all 2 sign add clear-all 5 add");
   QVERIFY(graph);
   const QImage pixels = graph->grab().toImage();
   const int right = graph->width() - 1;
@@ -92,16 +92,18 @@ void GraphWindowTest::zeroLineAndSegmentsStandWhereTheValuesPutThem() {
                               graph->findChild<QLabel*>("Label2")->text(),
                               graph->findChild<QLabel*>("Label3")->text()};
   QCOMPARE(labels, (QStringList{"5", "-2", "3"}));
+  // The scale spans the client area from its first pixel row to its last.
+  QCOMPARE(graph->findChild<QWidget*>("Line2")->y(), at(0, zero).y());
   auto* countLabel = graph->findChild<QLabel*>("Label3");
   QVERIFY(qAbs(countLabel->geometry().bottom() + 1 - at(0, zero).y()) <= 1);
 }
 
 void GraphWindowTest::laterChangesAndResizingLeaveTheGraphAsDrawn() {
-  QWidget* graph = graphOf("3 btnAdd CE 2 +/- btnAdd CE 5 btnAdd");
+  QWidget* graph = graphOf("3 add clear-all 2 sign add clear-all 5 add");
   QVERIFY(graph);
   const QImage drawn = graph->grab().toImage();
 
-  driver_->click("9 btnAdd Command10 btnRemove Command11 Command4");
+  driver_->click("9 add sort-up remove replace graph");
   graph->activateWindow();  // back in the colours of an active window
   QVERIFY(QTest::qWaitForWindowActive(graph));
   QCOMPARE(graph->grab().toImage(), drawn);
@@ -112,7 +114,7 @@ void GraphWindowTest::laterChangesAndResizingLeaveTheGraphAsDrawn() {
 }
 
 void GraphWindowTest::eachClickOpensAnotherWindowThatEndsOnItsOwn() {
-  QWidget* first = graphOf("7 btnAdd");
+  QWidget* first = graphOf("7 add");
   QVERIFY(first);
   QPointer<QWidget> second = graphOf("");
   QVERIFY(second);

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 #include "ui/display_label.h"
 #include "ui/key_button.h"
@@ -42,6 +44,8 @@ class MainWindowTest : public QObject {
   void pasteOfAnythingTheClipboardHoldsIsHarmless();
   void pasteOfALongTextShowsItsStartInWholeCharacters();
   void editMenuOpensOnARightButtonReleaseOverTheDisplay();
+  void keysOfSymbolsAreSpokenByName_data();
+  void keysOfSymbolsAreSpokenByName();
   void closingEndsTheProgramWithItsOtherWindows();
 
  private:
@@ -81,33 +85,33 @@ void MainWindowTest::keypadSequences_data() {
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QString>("shown");
   QTest::addColumn<QString>("tapeText");
-  const QString rule = QString::fromUtf8("\u00AF\u00AF\u00AF\u00AF\u00AF");
-  QTest::newRow("worked example") << "1 2 + 3 ="
+  const QString rule = tapeRule();
+  QTest::newRow("worked example") << "1 2 plus 3 equals"
                                   << "15"
                                   << "12 + 3\n" + rule + "\n15\n";
-  QTest::newRow("digits after a result append") << "1 2 + 3 = 7"
+  QTest::newRow("digits after a result append") << "1 2 plus 3 equals 7"
                                                 << "157"
                                                 << "12 + 3\n" + rule + "\n15\n";
   QTest::newRow("operator completes the pending one")
-      << "2 + 3 * 4 ="
+      << "2 plus 3 times 4 equals"
       << "20"
       << "2 + 3\n" + rule + "\n5\n5 x 4\n" + rule + "\n20\n";
-  QTest::newRow("division by zero") << "8 / 0 ="
+  QTest::newRow("division by zero") << "8 divide 0 equals"
                                     << "Error"
                                     << "8 / 0\n" + rule + "\n0\n";
-  QTest::newRow("mod by zero") << "7 MOD 0 ="
+  QTest::newRow("mod by zero") << "7 mod 0 equals"
                                << "Error"
                                << "7  0\n" + rule + "\n\n";
-  QTest::newRow("decimal entry") << "0 . 0 5"
+  QTest::newRow("decimal entry") << "0 point 0 5"
                                  << "0.05"
                                  << "";
-  QTest::newRow("backspace and clear") << "1 2 3 <- C 4"
+  QTest::newRow("backspace and clear") << "1 2 3 backspace clear 4"
                                        << "4"
                                        << "";
-  QTest::newRow("clear both") << "9 + 8 CE"
+  QTest::newRow("clear both") << "9 plus 8 clear-all"
                               << "0"
                               << "";
-  QTest::newRow("root") << "2 7 y~x 3 ="
+  QTest::newRow("root") << "2 7 root 3 equals"
                         << "3"
                         << "27 ROOT 3\n" + rule + "\n3\n";
 }
@@ -121,33 +125,33 @@ void MainWindowTest::keypadSequences() {
 }
 
 void MainWindowTest::tapeTakesTheUsersTypingAndContinuesItsLastLine() {
-  click("2 + 2 =");
+  click("2 plus 2 equals");
   auto* tapeBox = window_->findChild<QPlainTextEdit*>("Text1");
   tapeBox->setFocus();
   tapeBox->moveCursor(QTextCursor::End);
   QTest::keyClicks(tapeBox, "note:");
-  click("=");
-  const QString rule = QString::fromUtf8("\u00AF\u00AF\u00AF\u00AF\u00AF");
+  click("equals");
+  const QString rule = tapeRule();
   QCOMPARE(tape(), "2 + 2\n" + rule + "\n4\nnote:4 + 0\n" + rule + "\n4\n");
   QCOMPARE(tapeBox->textCursor().position(), tape().size() - 1);  // just before the last break
 }
 
 void MainWindowTest::viewToggleSwitchesSizeAndCaption() {
-  click("Command1");
+  click("view");
   QCOMPARE(window_->size(), MainWindow::compactClientSize());
   QCOMPARE(button("Command1")->text(), QStringLiteral("--->"));
   QCOMPARE(focused(), QStringLiteral("Picture1"));
 
-  click("4 + 4 =");  // the hidden tape still records
+  click("4 plus 4 equals");  // the hidden tape still records
   QVERIFY(tape().endsWith("\n8\n"));
 
-  click("Command1");
+  click("view");
   QCOMPARE(window_->size(), MainWindow::fullClientSize());
   QCOMPARE(button("Command1")->text(), QStringLiteral("<---"));
 }
 
 void MainWindowTest::compactViewShowsOnlyTheKeypadBlock() {
-  click("Command1");
+  click("view");
   const QRect compact = window_->rect();
   QStringList inView = {"Image1",   "Label1", "C",    "CE",    "Command13", "Command14",
                         "Factoral", "SqrNum", "back", "equal", "Command1"};
@@ -184,7 +188,7 @@ void MainWindowTest::aLongEntryShowsItsLastDigits() {
   const QString digits = QStringLiteral("314159265358979323846264338");
   for (const QChar digit : digits) click(digit);
   QCOMPARE(display(), digits);
-  click("Command13");
+  click("copy");
   QCOMPARE(QApplication::clipboard()->text(), digits);
 
   DisplayLabel* shown = driver_->displayLabel();
@@ -228,53 +232,39 @@ void MainWindowTest::tabVisitsTheControlsInTabIndexOrder() {
 }
 
 void MainWindowTest::copyAndPasteRoundTripTheDisplay() {
-  click("8 / 0 = Command13");
+  click("8 divide 0 equals copy");
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Error"));
   QCOMPARE(focused(), QStringLiteral("Picture1"));
 
   QApplication::clipboard()->setText(QStringLiteral("12abc"));
-  click("CE Command14");
+  click("clear-all paste");
   QCOMPARE(display(), QStringLiteral("12abc"));
-  click("+ 3 =");
+  click("plus 3 equals");
   QCOMPARE(display(), QStringLiteral("15"));
-  QVERIFY(
-      tape().endsWith("12 + 3\n" + QString::fromUtf8("\u00AF\u00AF\u00AF\u00AF\u00AF") + "\n15\n"));
+  QVERIFY(tape().endsWith("12 + 3\n" + tapeRule() + "\n15\n"));
 }
 
 void MainWindowTest::pasteOfAnythingTheClipboardHoldsIsHarmless_data() {
-  QTest::addColumn<int>("kind");
-  QTest::addColumn<QString>("shownStart");
-  QTest::newRow("nothing") << 0 << "";
-  QTest::newRow("only an image") << 1 << "";
-  QTest::newRow("ten megabytes of digits") << 2 << "1111";
-  QTest::newRow("several lines") << 3 << "3\n4";
-  QTest::newRow("binary") << 4 << QString(QChar(0)).append("\x01\x7f");
+  QTest::addColumn<QVariant>("copied");  // a text, an image, or nothing
+  QTest::addColumn<QString>("shown");
+  const QString longest(ClipboardCommands::kLongestPaste, '1');
+  const QString binary = QString(QChar(0)) + "\x01\x7f" + QChar(0xFFFF);
+  QTest::newRow("nothing") << QVariant() << "";
+  QTest::newRow("only an image") << QVariant(QImage(8, 8, QImage::Format_RGB32)) << "";
+  QTest::newRow("ten megabytes of digits") << QVariant(QString(10'000'000, '1')) << longest;
+  QTest::newRow("several lines") << QVariant(QStringLiteral("3\n4\n5")) << "3\n4\n5";
+  QTest::newRow("binary") << QVariant(binary) << binary;
 }
 
 void MainWindowTest::pasteOfAnythingTheClipboardHoldsIsHarmless() {
-  QFETCH(int, kind);
-  QFETCH(QString, shownStart);
+  QFETCH(QVariant, copied);
   auto* data = new QMimeData;
-  switch (kind) {
-    case 1:
-      data->setImageData(QImage(8, 8, QImage::Format_RGB32));
-      break;
-    case 2:
-      data->setText(QString(10'000'000, '1'));
-      break;
-    case 3:
-      data->setText("3\n4\n5");
-      break;
-    case 4:
-      data->setText(QString(QChar(0)) + "\x01\x7f" + QChar(0xFFFF));
-      break;
-    default:
-      break;
-  }
+  if (copied.typeId() == QMetaType::QImage) data->setImageData(copied);
+  if (copied.typeId() == QMetaType::QString) data->setText(copied.toString());
   QApplication::clipboard()->setMimeData(data);
-  click("7 + Command14");
-  QVERIFY(display().startsWith(shownStart));
-  click("1 =");  // the pasted operand is usable and nothing hangs
+  click("7 plus paste");
+  QTEST(display(), "shown");
+  click("1 equals");  // the pasted operand is usable and nothing hangs
   QVERIFY(!display().isEmpty());
   QCOMPARE(focused(), QStringLiteral("Picture1"));
 }
@@ -283,8 +273,41 @@ void MainWindowTest::pasteOfALongTextShowsItsStartInWholeCharacters() {
   const QString smiles =
       QString::fromUtf8("\U0001F600").repeated(ClipboardCommands::kLongestPaste - 1);
   QApplication::clipboard()->setText(smiles + "ab" + QString(10'000'000, 'x'));
-  click("Command14");
+  click("paste");
   QCOMPARE(display(), smiles + "a");
+}
+
+// A screen reader speaks a name where the caption is made of symbols.
+void MainWindowTest::keysOfSymbolsAreSpokenByName_data() {
+  QTest::addColumn<QString>("role");
+  QTest::addColumn<QString>("name");
+  const QList<std::pair<const char*, const char*>> names = {{"point", "Decimal point"},
+                                                            {"sign", "Change sign"},
+                                                            {"divide", "Divide by"},
+                                                            {"times", "Multiply by"},
+                                                            {"minus", "Minus"},
+                                                            {"plus", "Plus"},
+                                                            {"power", "Power"},
+                                                            {"root", "Root"},
+                                                            {"clear", "Clear entry"},
+                                                            {"clear-all", "Clear all"},
+                                                            {"backspace", "Backspace"},
+                                                            {"equals", "Equals"},
+                                                            {"square", "Square"},
+                                                            {"factorial", "Factorial"},
+                                                            {"ten-to-the", "Ten to the power x"},
+                                                            {"view", "Compact view"},
+                                                            {"sort-up", "Sort ascending"},
+                                                            {"sort-down", "Sort descending"},
+                                                            {"move-up", "Move up"},
+                                                            {"move-down", "Move down"}};
+  for (const auto& [role, name] : names) QTest::newRow(role) << role << name;
+}
+
+void MainWindowTest::keysOfSymbolsAreSpokenByName() {
+  QFETCH(QString, role);
+  QPushButton* key = driver_->button(tallyfern::buttonRunning(role.toStdString()));
+  QTEST(QAccessible::queryAccessibleInterface(key)->text(QAccessible::Name), "name");
 }
 
 void MainWindowTest::editMenuOpensOnARightButtonReleaseOverTheDisplay() {

@@ -117,7 +117,7 @@ void ScreenReaderTest::theViewToggleIsNamedForTheViewItLeadsTo() {
   for (const auto& [caption, name] : views) {
     QCOMPARE(toggle->text(), caption);
     QCOMPARE(QAccessible::queryAccessibleInterface(toggle)->text(QAccessible::Name), name);
-    driver_->click("Command1");
+    driver_->click("view");
   }
 }
 
@@ -128,14 +128,14 @@ void ScreenReaderTest::eachNewDisplayIsAnnouncedWhereTheFocusIs_data() {
   QTest::newRow("a digit") << ""
                            << "7"
                            << "Display 7";
-  QTest::newRow("a result") << "1 + 2"
-                            << "="
+  QTest::newRow("a result") << "1 plus 2"
+                            << "equals"
                             << "Display 3";
-  QTest::newRow("an error") << "8 / 0"
-                            << "="
+  QTest::newRow("an error") << "8 divide 0"
+                            << "equals"
                             << "Display Error";
   QTest::newRow("a function") << "9"
-                              << "SqrNum"
+                              << "square"
                               << "Display 81";
 }
 

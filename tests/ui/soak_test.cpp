@@ -12,24 +12,28 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "held_memory.h"
-#include "main_window_buttons.h"
 #include "memory/graph_plan.h"
 #include "support/calculator_desk.h"
+#include "support/character_codes_labels.h"
 #include "support/fakes.h"
 #include "ui/character_limit.h"
 #include "ui/entry_list_view.h"
 #include "ui/factoring_window.h"
+#include "ui/factoring_window_layout.h"
 #include "window_driver.h"
+#include "window_mirror.h"
 #include "windows/character_codes.h"
+#include "windows/factoring_command_table.h"
 #include "windows/factoring_commands.h"
 
 using tallyfern::EntryList;
 using tallyfern::EntryListView;
 using tallyfern::FactoringWindow;
-using tallyfern::MemoryList;
+using tallyfern::ListOfEntries;
 
 namespace {
 
@@ -54,7 +58,7 @@ struct Step {
 
 int shownSelectionOf(const QAbstractItemView* view) {
   const QModelIndexList selected = view->selectionModel()->selectedIndexes();
-  return selected.isEmpty() ? MemoryList::kNoSelection : selected.front().row();
+  return selected.isEmpty() ? ListOfEntries::kNoSelection : selected.front().row();
 }
 
 // Generous: the sessions leave some 3 MB resident, in the caches of fonts and
@@ -78,24 +82,6 @@ std::size_t heldBytesBesidesPixmaps() {
   QPixmapCache::clear();
   return heldBytes();
 }
-
-// The character codes window's result labels, as its conversions set them:
-// blank until their box is edited, and kept when the box's new text
-// converts to nothing.
-struct CharacterCodesModel {
-  QString characterShown;
-  QString codeShown;
-
-  void codeBoxEdited(const QString& text) {
-    if (const auto shown = tallyfern::characterForCodeText(text.toStdString()))
-      characterShown = QString::fromStdString(*shown);
-  }
-  void characterBoxEdited(const QString& text) {
-    const QString composed = text.normalized(QString::NormalizationForm_C);
-    if (const auto shown = tallyfern::codeForCharacterText(composed.toStdString()))
-      codeShown = QString::fromStdString(*shown);
-  }
-};
 
 // One random session over the real main window, its graph windows and both
 // tool windows. Every step is mirrored on the toolkit-free commands: the
@@ -139,7 +125,7 @@ class SoakSession {
   // The factoring window.
   Step openFactoring();
   Step typeIntoFactoringBox(bool paste);
-  Step factoringCommand(const char* button);
+  Step factoringCommand(const char* role);
   Step clickFactoringEntry();
   Step hideOrCloseFactoring(bool throughFrame);
 
@@ -163,7 +149,7 @@ class SoakSession {
   EntryList factorModel_;
   tallyfern::testing::FocusRecorder factoringFocus_;
   tallyfern::FactoringCommands factoringModel_{factorModel_, desk_.list, factoringFocus_};
-  CharacterCodesModel characterModel_;
+  tallyfern::testing::CharacterCodesLabels characterModel_;
   QPointer<FactoringWindow> factoring_;
   QPointer<QWidget> characterCodes_;
   QList<QPointer<QWidget>> graphs_;
@@ -188,13 +174,13 @@ SoakSession::SoakSession(quint32 seed) : random_(seed) {
       {2, [this] { return openFactoring(); }},
       {8, [this] { return typeIntoFactoringBox(false); }},
       {2, [this] { return typeIntoFactoringBox(true); }},
-      {5, [this] { return factoringCommand("Command6"); }},
-      {2, [this] { return factoringCommand("Command1"); }},
+      {5, [this] { return factoringCommand("factor-pairs"); }},
+      {2, [this] { return factoringCommand("quadratic-roots"); }},
       {4, [this] { return clickFactoringEntry(); }},
-      {3, [this] { return factoringCommand("Command2"); }},
-      {2, [this] { return factoringCommand("Command3"); }},
-      {2, [this] { return factoringCommand("Command4"); }},
-      {1, [this] { return factoringCommand("Command5"); }},
+      {3, [this] { return factoringCommand("copy-to-memory"); }},
+      {2, [this] { return factoringCommand("copy-all-to-memory"); }},
+      {2, [this] { return factoringCommand("remove"); }},
+      {1, [this] { return factoringCommand("remove-all"); }},
       {1, [this] { return hideOrCloseFactoring(false); }},
       {1, [this] { return hideOrCloseFactoring(true); }},
   };
@@ -221,10 +207,9 @@ void SoakSession::step(int number) {
 }
 
 Step SoakSession::clickButton(bool withSpace) {
-  const auto& buttons = modelOfButtons();
-  auto chosen = buttons.begin();
-  std::advance(chosen, pick(static_cast<int>(buttons.size())));
-  const QString& name = chosen->first;
+  static const std::vector<const tallyfern::MainWindowCommand*> buttons = commandsOnTheMainWindow();
+  const tallyfern::MainWindowCommand& command = *buttons[pick(static_cast<int>(buttons.size()))];
+  const QString name = tallyfern::buttonRunning(command.role);
   QPushButton* button = driver_.button(name);
   if (withSpace) {
     button->setFocus();
@@ -232,9 +217,9 @@ Step SoakSession::clickButton(bool withSpace) {
   } else {
     QTest::mouseClick(button, Qt::LeftButton);
   }
-  chosen->second(desk_.mainWindow);
+  command.run(desk_.mainWindow);
   return {(withSpace ? "Space on " : "click on ") + name,
-          touchesTheMemoryList(name) ? MemoryEffect::Any : MemoryEffect::None};
+          command.touchesMemoryList ? MemoryEffect::Any : MemoryEffect::None};
 }
 
 // The key A adds the display to the memory list, selected; other characters
@@ -267,7 +252,7 @@ Step SoakSession::copyElsewhere() {
 
 // Each click on Graph opens another window that shows the list as it is.
 Step SoakSession::graph() {
-  QTest::mouseClick(driver_.button("Command4"), Qt::LeftButton);
+  driver_.click("graph");
   if (desk_.list.count() == 0) return {"Graph of nothing"};
   QWidget* opened = nullptr;
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -303,9 +288,9 @@ Step SoakSession::closeGraph() {
 }
 
 Step SoakSession::openCharacterCodes() {
-  QTest::mouseClick(driver_.button("btnChar"), Qt::LeftButton);
+  driver_.click("char");
   auto* window = driver_.window().findChild<QWidget*>("frmChar");
-  if (window != characterCodes_) characterModel_ = CharacterCodesModel();  // a new window
+  if (window != characterCodes_) characterModel_ = {};  // a new window
   characterCodes_ = window;
   return {"Char"};
 }
@@ -344,9 +329,10 @@ Step SoakSession::editCharacterCodeBox() {
   if (what == QLatin1String("paste")) QTest::keySequence(edited, QKeySequence::Paste);
   if (edited->text() != before || overSelection) {
     if (codeBox) {
-      characterModel_.codeBoxEdited(edited->text());
+      characterModel_.codeBoxEdited(edited->text().toStdString());
     } else {
-      characterModel_.characterBoxEdited(edited->text());
+      characterModel_.characterBoxEdited(
+          edited->text().normalized(QString::NormalizationForm_C).toStdString());
     }
   }
   return {edited->objectName() + ": " + what};
@@ -365,7 +351,7 @@ Step SoakSession::hideOrCloseCharacterCodes(bool throughFrame) {
 }
 
 Step SoakSession::openFactoring() {
-  QTest::mouseClick(driver_.button("Command8"), Qt::LeftButton);
+  driver_.click("factor");
   auto* window = driver_.window().findChild<FactoringWindow*>("frmFactor");
   if (window != factoring_) factorModel_.replaceAll({});  // a new window
   factoring_ = window;
@@ -401,36 +387,24 @@ Step SoakSession::typeIntoFactoringBox(bool paste) {
 // A button of the factoring window, mirrored on the toolkit-free commands
 // with the texts its boxes hold. The quadratic's Factor lies out of sight,
 // reached with the Tab key: Space presses it.
-Step SoakSession::factoringCommand(const char* button) {
+Step SoakSession::factoringCommand(const char* role) {
   if (!visibleFactoring()) return {};
-  auto* pressed = factoring_->findChild<QPushButton*>(button);
-  const QString name(button);
+  const tallyfern::FactoringCommand& command = *tallyfern::findFactoringCommand(role);
+  auto* pressed = factoring_->findChild<QPushButton*>(tallyfern::factoringButtonRunning(role));
   const auto text = [this](const char* box) {
     return this->box(factoring_, box)->text().toStdString();
   };
-  if (name == QLatin1String("Command1")) {
+  const tallyfern::FactoringBoxes boxes{text("Text4"), text("Text5"), text("Text1"), text("Text2"),
+                                        text("Text3")};
+  if (std::string_view(role) == "quadratic-roots") {  // hidden: reached by the keyboard alone
     pressed->setFocus();
     QTest::keyClick(pressed, Qt::Key_Space);
   } else {
     QTest::mouseClick(pressed, Qt::LeftButton);
   }
-  MemoryEffect effect = MemoryEffect::None;
-  if (name == QLatin1String("Command6")) {
-    factoringModel_.searchFactorPairs(text("Text4"), text("Text5"));
-  } else if (name == QLatin1String("Command1")) {
-    factoringModel_.addQuadraticRoots(text("Text1"), text("Text2"), text("Text3"));
-  } else if (name == QLatin1String("Command2")) {
-    factoringModel_.copySelectedToMemory();
-    effect = MemoryEffect::Appends;
-  } else if (name == QLatin1String("Command3")) {
-    factoringModel_.copyAllToMemory();
-    effect = MemoryEffect::Appends;
-  } else if (name == QLatin1String("Command4")) {
-    factoringModel_.removeSelected();
-  } else {
-    factoringModel_.removeAll();
-  }
-  return {"factoring window: " + pressed->text(), effect};
+  command.run(factoringModel_, boxes);
+  return {"factoring window: " + pressed->text(),
+          command.touchesMemoryList ? MemoryEffect::Appends : MemoryEffect::None};
 }
 
 Step SoakSession::clickFactoringEntry() {
@@ -457,18 +431,7 @@ Step SoakSession::hideOrCloseFactoring(bool throughFrame) {
   return {"Done"};
 }
 
-void SoakSession::checkMainWindow(const QString& at) {
-  const tallyfern::MainWindowCommands& window = driver_.window().commands();
-  QVERIFY2(driver_.display().toStdString() == desk_.display.text(), qPrintable(at));
-  QVERIFY2(window.calculator.operand(0) == desk_.calc.operand(0), qPrintable(at));
-  QVERIFY2(window.calculator.operand(1) == desk_.calc.operand(1), qPrintable(at));
-  QVERIFY2(window.calculator.currentIndex() == desk_.calc.currentIndex(), qPrintable(at));
-  QVERIFY2(window.memoryList.entries() == desk_.list.entries(), qPrintable(at));
-  QVERIFY2(window.memoryList.selection() == desk_.list.selection(), qPrintable(at));
-  QVERIFY2(window.memoryList.count() <= MemoryList::kCapacity, qPrintable(at));
-  QVERIFY2(driver_.memoryList()->model()->rowCount() == window.memoryList.count(), qPrintable(at));
-  QVERIFY2(driver_.shownSelection() == window.memoryList.selection(), qPrintable(at));
-}
+void SoakSession::checkMainWindow(const QString& at) { checkWindowMirrorsDesk(driver_, desk_, at); }
 
 // Checked on the window's own list, so a fault that the desk shares still shows.
 void SoakSession::checkMemoryEffect(MemoryEffect effect,
@@ -490,7 +453,7 @@ void SoakSession::checkFactoring(const QString& at) {
   const EntryList& list = factoring_->factorList();
   QVERIFY2(list.entries() == factorModel_.entries(), qPrintable(at));
   QVERIFY2(list.selection() == factorModel_.selection(), qPrintable(at));
-  QVERIFY2(list.count() <= MemoryList::kCapacity, qPrintable(at));
+  QVERIFY2(list.count() <= ListOfEntries::kCapacity, qPrintable(at));
   const auto* view = factoring_->findChild<EntryListView*>("List1");
   QVERIFY2(view->model()->rowCount() == list.count(), qPrintable(at));
   QVERIFY2(shownSelectionOf(view) == list.selection(), qPrintable(at));
@@ -504,9 +467,11 @@ void SoakSession::checkFactoring(const QString& at) {
 
 void SoakSession::checkCharacterCodes(const QString& at) {
   if (!characterCodes_) return;
-  QVERIFY2(characterCodes_->findChild<QLabel*>("Label3")->text() == characterModel_.characterShown,
+  QVERIFY2(characterCodes_->findChild<QLabel*>("Label3")->text().toStdString() ==
+               characterModel_.characterShown,
            qPrintable(at));
-  QVERIFY2(characterCodes_->findChild<QLabel*>("Label4")->text() == characterModel_.codeShown,
+  QVERIFY2(characterCodes_->findChild<QLabel*>("Label4")->text().toStdString() ==
+               characterModel_.codeShown,
            qPrintable(at));
   using tallyfern::CharacterLimit;
   QVERIFY2(CharacterLimit::characterCount(box(characterCodes_, "Text1")->text()) <= 3,

@@ -24,7 +24,7 @@ class TapeViewTest : public QObject {
 
 namespace {
 
-const QString kRule = QString::fromUtf8("\u00AF\u00AF\u00AF\u00AF\u00AF");
+const QString kRule = tapeRule();
 
 void paste(QPlainTextEdit& box, const QString& text) {
   QApplication::clipboard()->setText(text);
@@ -37,12 +37,12 @@ void paste(QPlainTextEdit& box, const QString& text) {
 void TapeViewTest::calculationsAfterAHugePastedLineKeepTheirLines() {
   WindowDriver driver;
   QVERIFY(driver.ready());
-  driver.click("2 + 2 =");
+  driver.click("2 plus 2 equals");
   auto* box = driver.window().findChild<TapeView*>("Text1");
   box->moveCursor(QTextCursor::End);
   paste(*box, QString(2'000'000, QLatin1Char('7')));  // two megabytes, no line break
 
-  driver.click("CE 1 + 2 = CE 3 * 4 =");
+  driver.click("clear-all 1 plus 2 equals clear-all 3 times 4 equals");
   const QString pasted(kLongest, QLatin1Char('7'));
   QCOMPARE(driver.tape(), "2 + 2\n" + kRule + "\n4\n" + pasted + "1 + 2\n" + kRule +
                               "\n3\n3 x 4\n" + kRule + "\n12\n");

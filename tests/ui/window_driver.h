@@ -7,13 +7,21 @@
 #include <QtTest>
 #include <memory>
 
+#include "tape/tape.h"
 #include "ui/classic_look.h"
 #include "ui/display_label.h"
 #include "ui/entry_list_view.h"
 #include "ui/main_window.h"
+#include "ui/main_window_layout.h"
 
-// Drives a real main window the way a user does: clicks buttons by name or
-// keypad caption, and reads back the display, the tape, the memory list and
+// The rule the tape draws under a calculation.
+inline QString tapeRule() {
+  return QString::fromUtf8(tallyfern::kSeparatorLine.data(),
+                           static_cast<qsizetype>(tallyfern::kSeparatorLine.size()));
+}
+
+// Drives a real main window the way a user does: clicks buttons by the role
+// of their commands, and reads back the display, the tape, the memory list and
 // which control holds the focus. The window has the look the program pins.
 class WindowDriver {
  public:
@@ -27,6 +35,7 @@ class WindowDriver {
   bool ready() { return QTest::qWaitForWindowActive(window_.get()); }
 
   tallyfern::MainWindow& window() { return *window_; }
+  const tallyfern::MainWindowCommands& commands() const { return window_->commands(); }
 
   QPushButton* button(const QString& name) const {
     auto* found = window_->findChild<QPushButton*>(name);
@@ -34,17 +43,13 @@ class WindowDriver {
     return found;
   }
 
-  // Clicks buttons named by object name or keypad caption, separated by blanks.
-  void click(const QString& names) {
-    static const QHash<QString, QString> byCaption = {
-        {".", "number(10)"},   {"+/-", "number(11)"}, {"/", "number(12)"},   {"*", "number(13)"},
-        {"-", "number(14)"},   {"+", "number(15)"},   {"x^y", "number(16)"}, {"y~x", "number(17)"},
-        {"AND", "number(18)"}, {"OR", "number(19)"},  {"MOD", "number(20)"}, {"=", "equal"},
-        {"<-", "back"}};
-    for (const QString& name : names.split(' ', Qt::SkipEmptyParts)) {
-      QString object = byCaption.value(name, name);
-      if (name.size() == 1 && name[0].isDigit()) object = QStringLiteral("number(%1)").arg(name);
-      QTest::mouseClick(button(object), Qt::LeftButton);
+  // Clicks the buttons of the commands named by role, separated by blanks:
+  // "1 2 plus 3 equals".
+  void click(const QString& roles) {
+    for (const QString& role : roles.split(' ', Qt::SkipEmptyParts)) {
+      const QString name = tallyfern::buttonRunning(role.toStdString());
+      if (name.isEmpty()) qFatal("no command %s", qPrintable(role));
+      QTest::mouseClick(button(name), Qt::LeftButton);
     }
   }
 
@@ -85,7 +90,7 @@ class WindowDriver {
   // Opens the graph window (of two entries), then the character codes and
   // factoring windows: every window of the program, the main window first.
   QList<QWidget*> openEveryWindow() {
-    click("1 btnAdd 2 btnAdd Command4 btnChar Command8");
+    click("1 add 2 add graph char factor");
     QList<QWidget*> windows = {window_.get()};
     for (const char* name : {"frmGraphTemp", "frmChar", "frmFactor"}) {
       for (QWidget* other : QApplication::topLevelWidgets()) {

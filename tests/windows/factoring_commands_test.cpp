@@ -13,7 +13,7 @@ namespace tallyfern {
 namespace {
 
 using Entries = std::vector<std::string>;
-constexpr int kNone = MemoryList::kNoSelection;
+constexpr int kNone = ListOfEntries::kNoSelection;
 
 // The factoring window's list and commands beside a memory list.
 struct Window {
@@ -103,12 +103,12 @@ TEST(Roots, AppendTheRootsWithThePlusRootFirst) {
 }
 
 TEST(FactorList, WhenFullTakesNoneOfTheEntries) {
-  Window window(Entries(MemoryList::kCapacity - 3, "1"));
+  Window window(Entries(ListOfEntries::kCapacity - 3, "1"));
   EXPECT_FALSE(window.commands.searchFactorPairs("12", "7"));
   EXPECT_TRUE(window.commands.addQuadraticRoots("1", "-5", "6"));
   EXPECT_FALSE(window.commands.searchFactorPairs("12", "7"));
-  EXPECT_EQ(window.factorList.count(), MemoryList::kCapacity - 1);
-  EXPECT_EQ(window.factorList.entryText(MemoryList::kCapacity - 2), "2");
+  EXPECT_EQ(window.factorList.count(), ListOfEntries::kCapacity - 1);
+  EXPECT_EQ(window.factorList.entryText(ListOfEntries::kCapacity - 2), "2");
 }
 
 TEST(CopyToMem, AppendsTheSelectedEntryKeepingBothSelections) {
@@ -145,10 +145,10 @@ TEST(CopyAllToMem, AppendsEveryEntryInOrderKeepingBothSelections) {
 // All or none: a memory list cut short would pass for the whole copy.
 TEST(CopyToMem, IntoAFullMemoryListCopiesNothing) {
   for (const int room : {0, 3, 4}) {
-    Window window({"3", "4", "4", "3"}, Entries(MemoryList::kCapacity - room, "1"));
+    Window window({"3", "4", "4", "3"}, Entries(ListOfEntries::kCapacity - room, "1"));
     window.factorList.select(0);
     EXPECT_EQ(window.commands.copyAllToMemory(), room >= 4) << "room for " << room;
-    EXPECT_EQ(window.memoryList.count(), MemoryList::kCapacity - room + (room >= 4 ? 4 : 0));
+    EXPECT_EQ(window.memoryList.count(), ListOfEntries::kCapacity - room + (room >= 4 ? 4 : 0));
     EXPECT_EQ(window.commands.copySelectedToMemory(), room > 0 && room < 4) << "room for " << room;
     EXPECT_EQ(window.focus.sinkCount, 2);
   }

@@ -5,17 +5,18 @@
 
 namespace tallyfern {
 
-// The memory list: ordered text entries with at most one selected.
+// A list of entries, such as the memory list or the factoring list: ordered
+// text entries with at most one selected.
 // Entries are kept exactly as given; a command that needs an entry's value
 // takes the leading-number value of its text at that moment.
 // Indexes run from 0; the selection is -1 when nothing is selected.
-class MemoryList {
+class ListOfEntries {
  public:
   static constexpr int kNoSelection = -1;
   // Counts and indexes are 16-bit, so the list holds at most this many.
   static constexpr int kCapacity = 32767;
 
-  virtual ~MemoryList() = default;
+  virtual ~ListOfEntries() = default;
 
   virtual int count() const = 0;
   virtual std::string entryText(int index) const = 0;
