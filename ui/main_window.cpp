@@ -183,7 +183,7 @@ void MainWindow::toggleView() {
   toFocusSink();
 }
 
-// A full memory list refuses new entries; the beep says so.
+// A refused command beeps: a full memory list refuses new entries.
 void MainWindow::run(const MainWindowCommand& command) {
   if (!command.run(*commands_)) bell_->ring();
   switch (command.windowPart) {
