@@ -48,6 +48,7 @@ class MainWindowTest : public QObject {
   void everyWindowStandsAloneAndEndsWithTheMainWindow();
   void maximisingAndFullScreenAreDeclined_data();
   void maximisingAndFullScreenAreDeclined();
+  void aWindowManagerThatInsistsOnFullScreenGetsItsWay();
 
  private:
   QPushButton* button(const QString& name) const { return driver_->button(name); }
@@ -356,6 +357,40 @@ void MainWindowTest::maximisingAndFullScreenAreDeclined() {
   QTRY_COMPARE(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen),
                Qt::WindowStates());
   QTRY_COMPARE(window_->geometry(), before);
+}
+
+namespace {
+
+// A kiosk that asks again for full screen each time the window leaves it.
+class InsistingWindowManager final : public QObject {
+ public:
+  explicit InsistingWindowManager(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+  }
+  int requests = 0;
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange &&
+        !(window_.windowState() & Qt::WindowFullScreen) && requests < 50) {
+      ++requests;
+      QTimer::singleShot(0, this, [this] { window_.setWindowState(Qt::WindowFullScreen); });
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace
+
+void MainWindowTest::aWindowManagerThatInsistsOnFullScreenGetsItsWay() {
+  auto* manager = new InsistingWindowManager(*window_);
+  window_->setWindowState(Qt::WindowFullScreen);
+  QTRY_VERIFY(window_->windowState() & Qt::WindowFullScreen);
+  QTest::qWait(50);
+  QVERIFY(window_->windowState() & Qt::WindowFullScreen);
+  QVERIFY2(manager->requests < 10, qPrintable(QString::number(manager->requests)));
 }
 
 QTEST_MAIN(MainWindowTest)
