@@ -138,6 +138,18 @@ def title_contrast(rows, bar):
     return strongest_ink(rows, top, left + TITLE_LEFT, right - 4)
 
 
+def check_title_bars(session, moment):
+    def shown_bars():
+        rows, path = screenshot(session)
+        bars = title_bars(rows)
+        return (rows, bars, path) if bars else None
+    rows, bars, path = wait_until(shown_bars, f"a title bar on the screen with {moment}",
+                                  timeout=10, interval=0.5)
+    for bar in bars:
+        ratio = title_contrast(rows, bar)
+        assert ratio >= 4.5, f"with {moment}, a title bar at {bar[:2]} reads {ratio:.2f} : 1"
+
+
 def test():
     with Session("weston") as session:
         session.start_session_bus()
@@ -146,29 +158,22 @@ def test():
         program = session.start("tallyfern", [PROGRAM], env=app_env)
         screen = Accessibility()
 
+        # Without a keyboard on the headless output no window is active, so
+        # every title bar shows its inactive colours. The main window's is in
+        # sight while it is alone, the last window's once every window is open.
         screen.frame("Tallyfern")
+        check_title_bars(session, "the main window alone")
         for button in ("Add", "Graph", "Char", "Factor"):
             screen.press("Tallyfern", button)
         for title in TITLES:
             screen.frame(title)
+        check_title_bars(session, "every window open")
 
         trace = session.log(program)
         toplevels = re.findall(r"-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@\d+\)", trace)
         assert len(toplevels) >= len(TITLES), f"{len(toplevels)} toplevels in the trace"
         parents = re.findall(r"-> xdg_toplevel@\d+\.set_parent\(xdg_toplevel@\d+\)", trace)
         assert not parents, f"windows made children of others: {parents}"
-
-        # Without a keyboard on the headless output no window is active, so
-        # every title bar shows its inactive colours.
-        def shown_bars():
-            rows, path = screenshot(session)
-            bars = title_bars(rows)
-            return (rows, bars, path) if len(bars) >= 2 else None
-        rows, bars, path = wait_until(shown_bars, "title bars on the screen", timeout=10,
-                                      interval=0.5)
-        for bar in bars:
-            ratio = title_contrast(rows, bar)
-            assert ratio >= 4.5, f"a title bar at {bar[:2]} reads {ratio:.2f} : 1 ({path})"
 
         session.end(program)
         quiet = [line for line in trace.splitlines()
