@@ -1,4 +1,5 @@
-"""Tallyfern under openbox on a headless X server, as a user meets it.
+"""Tallyfern under an X11 window manager (openbox, xfwm4) on a headless X
+server, as a user meets it.
 
 Checks the windows' places, that each tool window comes in front with the
 keyboard, that the main window comes in front of a tool window when clicked,
@@ -17,6 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from desktop_session import Accessibility, Failure, Session, report, wait_until  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
+WINDOW_MANAGER = sys.argv[2:] or ["openbox"]
 TWIPS_PER_PIXEL = 15
 
 # Client areas (left, top, width, height) in twips, where the program puts them.
@@ -45,15 +47,16 @@ class X11Desktop:
             raise Failure("Xvfb did not start")
         session.env["DISPLAY"] = f":{number}"
         session.env["XDG_SESSION_TYPE"] = "x11"
-        session.start("openbox", ["openbox", "--sm-disable"])
+        session.start("window-manager", WINDOW_MANAGER)
         wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
                    session.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False),
-                   "openbox")
+                   WINDOW_MANAGER[0])
 
     def windows(self):
         """Client windows by title: (id, pid)."""
         found = {}
-        for line in self.session.run(["wmctrl", "-lp"]).splitlines():
+        # Empty until the window manager lists its clients.
+        for line in self.session.run(["wmctrl", "-lp"], check=False).splitlines():
             parts = line.split(None, 4)
             if len(parts) == 5:
                 found.setdefault(parts[4], []).append((int(parts[0], 16), int(parts[2])))
@@ -75,9 +78,11 @@ class X11Desktop:
         text = self.session.run(["xprop", "-root", atom])
         return [int(word, 16) for word in re.findall(r"0x[0-9a-f]+", text)]
 
-    def topmost(self):
+    def in_front(self, window):
+        """Whether the window is the topmost, where the window manager tells
+        (xfwm4 publishes no stacking order)."""
         stacking = self.root_windows("_NET_CLIENT_LIST_STACKING")
-        return stacking[-1] if stacking else None
+        return not stacking or stacking[-1] == window
 
     def active(self):
         active = self.root_windows("_NET_ACTIVE_WINDOW")
@@ -92,7 +97,7 @@ def expected_area(title):
 
 
 def test():
-    with Session("openbox") as session:
+    with Session(os.path.basename(WINDOW_MANAGER[0])) as session:
         session.start_session_bus()
         desktop = X11Desktop(session)
         desktop.start()
@@ -103,7 +108,7 @@ def test():
         main = desktop.window("Tallyfern")
 
         def in_front_with_keyboard(title, window):
-            wait_until(lambda: desktop.topmost() == window and desktop.active() == window
+            wait_until(lambda: desktop.in_front(window) and desktop.active() == window
                        and screen.is_active(title), f"\"{title}\" in front and active")
 
         def keyboard_back_to_main(after):
