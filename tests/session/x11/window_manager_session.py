@@ -11,6 +11,7 @@ and that closing the main window ends every window.
 
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -180,8 +181,8 @@ def test():
         session.run(["wmctrl", "-i", "-c", str(main)])
         try:
             code = program.wait(10)
-        except Exception:
-            raise Failure("the program did not end when its main window closed")
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end when its main window closed") from None
         assert code == 0, f"ended with {code}"
         assert not desktop.windows(), f"windows left: {desktop.windows()}"
         output = session.log(program)
