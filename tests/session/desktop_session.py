@@ -55,7 +55,11 @@ class Session:
     def __exit__(self, *exc):
         for process in reversed(self.processes):
             self.end(process)
-        shutil.rmtree(self.folder, ignore_errors=True)
+        # A service the bus started may still save its settings as it ends.
+        deadline = time.monotonic() + 5
+        while os.path.exists(self.folder) and time.monotonic() < deadline:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            time.sleep(0.2)
         return False
 
     def path(self, name):
