@@ -14,6 +14,7 @@
 #include "ui/factoring_window_font.h"
 #include "ui/factoring_window_layout.h"
 #include "ui/key_button.h"
+#include "ui/show_in_front.h"
 #include "ui/tab_order.h"
 #include "ui/twips.h"
 
@@ -25,15 +26,20 @@ std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 }  // namespace
 
 FactoringWindow::FactoringWindow(ListOfEntries& memoryList, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window), commands_(factorList_, memoryList, *this) {
+    : QWidget(nullptr, Qt::Window),
+      mainWindow_(mainWindow),
+      commands_(factorList_, memoryList, *this) {
   presentAsFrame(this);
   setObjectName(QStringLiteral("frmFactor"));
   setWindowTitle(tr("Factoring"));
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_QuitOnClose, false);
-  setAttribute(Qt::WA_WindowPropagation);  // the main window's colours and font
   setAutoFillBackground(true);
-  if (mainWindow) setWindowIcon(mainWindow->windowIcon());
+  if (mainWindow) {
+    setWindowIcon(mainWindow->windowIcon());
+    setFont(mainWindow->font());
+    setPalette(mainWindow->palette());
+  }
   const FactoringFonts fonts = fittedFactoringFonts(font());
   setFont(fonts.window);
 
@@ -128,10 +134,7 @@ void FactoringWindow::run(const FactoringCommand& command) {
   const FactoringBoxes boxes{textOf(nBox_), textOf(sBox_), textOf(aBox_), textOf(bBox_),
                              textOf(cBox_)};
   if (!command.run(commands_, boxes)) QApplication::beep();
-  if (command.hidesWindow) {
-    hide();
-    if (parentWidget()) parentWidget()->activateWindow();
-  }
+  if (command.hidesWindow) hideAndReturnTo(*this, mainWindow_);
 }
 
 void FactoringWindow::toFocusSink() { focusSink_->setFocus(Qt::OtherFocusReason); }

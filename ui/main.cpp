@@ -9,6 +9,7 @@
 
 #include "ui/classic_look.h"
 #include "ui/main_window.h"
+#include "ui/platform_choice.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
     parser.process(terminal);  // prints the answer and exits
   }
 
+  tallyfern::chooseQuietPlatform();
   QApplication app(argc, argv);
   tallyfern::pinClassicLook();
   QGuiApplication::setDesktopFileName(QStringLiteral(TALLYFERN_APP_ID));

@@ -26,6 +26,7 @@
 #include "ui/tab_order.h"
 #include "ui/tape_view.h"
 #include "ui/twips.h"
+#include "ui/window_size_keeper.h"
 
 namespace tallyfern {
 namespace {
@@ -82,11 +83,16 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
   setGeometry(QRect(pointFromTwips(layout::kOpening.left, layout::kOpening.top), fullClientSize()));
   setFixedSize(fullClientSize());
+  keepWindowSize(*this);
   Form_Load();
   number_[1]->setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+// The tool windows are windows of their own, not children: they end with this one.
+MainWindow::~MainWindow() {
+  delete characterCodes_;
+  delete factoringWindow_;
+}
 
 QSize MainWindow::fullClientSize() {
   return sizeFromTwips(layout::kOpening.width, layout::kOpening.height);

@@ -289,7 +289,7 @@ Step SoakSession::closeGraph() {
 
 Step SoakSession::openCharacterCodes() {
   driver_.click("char");
-  auto* window = driver_.window().findChild<QWidget*>("frmChar");
+  auto* window = WindowDriver::toolWindow("frmChar");
   if (window != characterCodes_) characterModel_ = {};  // a new window
   characterCodes_ = window;
   return {"Char"};
@@ -352,7 +352,7 @@ Step SoakSession::hideOrCloseCharacterCodes(bool throughFrame) {
 
 Step SoakSession::openFactoring() {
   driver_.click("factor");
-  auto* window = driver_.window().findChild<FactoringWindow*>("frmFactor");
+  auto* window = WindowDriver::toolWindow<FactoringWindow>("frmFactor");
   if (window != factoring_) factorModel_.replaceAll({});  // a new window
   factoring_ = window;
   return {"Factor"};
