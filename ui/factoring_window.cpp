@@ -1,6 +1,5 @@
 #include "ui/factoring_window.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,8 +24,9 @@ std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 
 }  // namespace
 
-FactoringWindow::FactoringWindow(ListOfEntries& memoryList, QWidget* mainWindow)
+FactoringWindow::FactoringWindow(ListOfEntries& memoryList, Bell& bell, QWidget* mainWindow)
     : QWidget(nullptr, Qt::Window),
+      bell_(bell),
       mainWindow_(mainWindow),
       commands_(factorList_, memoryList, *this) {
   presentAsFrame(this);
@@ -133,7 +133,7 @@ QLineEdit* FactoringWindow::textBox(const char* name) const {
 void FactoringWindow::run(const FactoringCommand& command) {
   const FactoringBoxes boxes{textOf(nBox_), textOf(sBox_), textOf(aBox_), textOf(bBox_),
                              textOf(cBox_)};
-  if (!command.run(commands_, boxes)) QApplication::beep();
+  if (!command.run(commands_, boxes)) bell_.ring();
   if (command.hidesWindow) hideAndReturnTo(*this, mainWindow_);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/focus.h"
+#include "ui/bell.h"
 #include "memory/entry_list.h"
 #include "memory/list_of_entries.h"
 #include "windows/factoring_command_table.h"
@@ -26,7 +27,8 @@ class FactoringWindow final : public QWidget, private Focus {
   Q_OBJECT
 
  public:
-  FactoringWindow(ListOfEntries& memoryList, QWidget* mainWindow);
+  // Refused commands ring the bell.
+  FactoringWindow(ListOfEntries& memoryList, Bell& bell, QWidget* mainWindow);
   ~FactoringWindow() override;
 
   EntryList& factorList() { return factorList_; }
@@ -41,6 +43,7 @@ class FactoringWindow final : public QWidget, private Focus {
   void buildControls();
   QLineEdit* textBox(const char* name) const;
 
+  Bell& bell_;
   QPointer<QWidget> mainWindow_;
   EntryList factorList_;
   FactoringCommands commands_;

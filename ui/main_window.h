@@ -39,7 +39,8 @@ class MainWindow final : public QWidget, private Focus {
   // Runs the command of a button, as a click on it does.
   void run(const MainWindowCommand& command);
   void run(std::string_view role);
-  // Refused commands ring this bell rather than the system's.
+  // Refused commands, here and in a factoring window made afterwards, ring
+  // this bell rather than the system's.
   void ringOnRefusal(Bell& bell) { bell_ = &bell; }
 
   void toggleView();

@@ -11,6 +11,7 @@
 
 #include "ui/entry_list_view.h"
 #include "ui/key_button.h"
+#include "counting_bell.h"
 #include "window_driver.h"
 
 using tallyfern::EntryListView;
@@ -166,6 +167,8 @@ void FactoringWindowTest::closingItsFrameDiscardsWhatItHolds() {
 }
 
 void FactoringWindowTest::copiesIntoTheMemoryListAllOrNone() {
+  CountingBell bell;
+  driver_->window().ringOnRefusal(bell);
   QVERIFY(open());
   search("12", "7");
   ListOfEntries& memory = driver_->window().commands().memoryList;
@@ -180,8 +183,10 @@ void FactoringWindowTest::copiesIntoTheMemoryListAllOrNone() {
   QCOMPARE(focused(), QStringLiteral("frmFactor.Picture1"));
 
   memory.replaceAll(std::vector<std::string>(ListOfEntries::kCapacity - 3, "1"));
+  QCOMPARE(bell.rings, 0);
   QTest::mouseClick(button("Command3"), Qt::LeftButton);  // four entries, room for three
   QCOMPARE(memory.count(), ListOfEntries::kCapacity - 3);
+  QCOMPARE(bell.rings, 1);
 
   QTest::mouseClick(button("Command4"), Qt::LeftButton);
   QCOMPARE(factorEntries(), (QStringList{"3", "4", "3"}));

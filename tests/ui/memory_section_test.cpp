@@ -5,18 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "counting_bell.h"
 #include "memory/list_of_entries.h"
-#include "ui/bell.h"
 #include "window_driver.h"
-
-namespace {
-
-struct CountingBell final : tallyfern::Bell {
-  int rings = 0;
-  void ring() override { ++rings; }
-};
-
-}  // namespace
 
 // The memory section and the function column, through the real window.
 class MemorySectionTest : public QObject {
