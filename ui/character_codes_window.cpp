@@ -9,8 +9,8 @@
 #include "ui/character_label.h"
 #include "ui/character_limit.h"
 #include "ui/font_fitting.h"
-#include "ui/tab_order.h"
 #include "ui/show_in_front.h"
+#include "ui/tab_order.h"
 #include "ui/twips.h"
 #include "windows/character_codes.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "core/focus.h"
-#include "ui/bell.h"
 #include "memory/entry_list.h"
 #include "memory/list_of_entries.h"
+#include "ui/bell.h"
 #include "windows/factoring_command_table.h"
 #include "windows/factoring_commands.h"
 

@@ -228,7 +228,8 @@ void MainWindow::drawGraph() { openGraphWindow(commands_->memoryList, *this, thi
 // frame closed it.
 void MainWindow::openFactoringWindow() {
   toFocusSink();
-  if (!factoringWindow_) factoringWindow_ = new FactoringWindow(commands_->memoryList, *bell_, this);
+  if (!factoringWindow_)
+    factoringWindow_ = new FactoringWindow(commands_->memoryList, *bell_, this);
   showInFront(*factoringWindow_);
 }
 

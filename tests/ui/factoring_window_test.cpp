@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "counting_bell.h"
 #include "ui/entry_list_view.h"
 #include "ui/key_button.h"
-#include "counting_bell.h"
 #include "window_driver.h"
 
 using tallyfern::EntryListView;
