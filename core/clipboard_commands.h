@@ -24,11 +24,15 @@ class ClipboardCommands {
 
   ClipboardCommands(Calculator& calculator, Display& display, Clipboard& clipboard, Focus& focus);
 
-  // The display text, exactly as shown, goes on the clipboard.
-  void copyDisplay();
-  // The clipboard text, up to kLongestPaste characters of it, becomes the
+  // The display text, exactly as shown, goes on the clipboard. False when
+  // the clipboard would not take it, so the window can beep.
+  bool copyDisplay();
+  // The clipboard text, up to kLongestPaste code points of it, becomes the
   // display text, unchecked, and the operand being entered becomes its
-  // leading-number value.
+  // leading-number value. A text whose leading number lies beyond the range
+  // of a double cannot be an operand: the display shows "Error" instead, as
+  // after a failed command, and the operand becomes its value, 0; so what
+  // the display shows is always what later commands and the tape use.
   void pasteDisplay();
 
  private:
