@@ -63,16 +63,17 @@ bool CharacterLimit::fits(const QString& text) const {
 }
 
 // An edit replaces a stretch of the text before it with what was typed,
-// pasted or set. Typing and pasting leave the cursor just after that
-// stretch; setText() puts it at the end, and an assistive tool asks with the
-// cursor at the start, so then the text the edit left unchanged at either
-// end tells where the stretch lies. Of the stretch, the whole characters
-// that fit are kept.
+// pasted or set. Typing and pasting (the edits the box can undo) leave the
+// cursor just after that stretch; setText() puts it at the end whatever
+// changed, and an assistive tool asks with the cursor at the start, so then
+// the text left unchanged at either end tells where the stretch lies. Of
+// the stretch, the whole characters that fit are kept.
 QValidator::State CharacterLimit::validate(QString& text, int& cursor) const {
   if (fits(text)) return Acceptable;
 
   const QStringView edited(text);
-  const bool cursorEndsEdit = cursor > 0 && cursor <= text.size() &&
+  const bool undoable = box_->isUndoAvailable();
+  const bool cursorEndsEdit = undoable && cursor > 0 && cursor <= text.size() &&
                               accepted_.endsWith(edited.sliced(cursor)) &&
                               text.size() - cursor <= accepted_.size();
   const qsizetype suffix =
@@ -98,7 +99,7 @@ QValidator::State CharacterLimit::validate(QString& text, int& cursor) const {
   }
   QString fitted = head + kept + tail;
   if (!fits(fitted)) fitted = accepted_;
-  if (fitted == accepted_ && box_->isUndoAvailable()) return Invalid;  // the box undoes the edit
+  if (fitted == accepted_ && undoable) return Invalid;  // the box undoes the edit
   text = fitted;
   cursor = static_cast<int>(std::min(prefix + kept.size(), fitted.size()));
   return Acceptable;

@@ -24,7 +24,7 @@ void TapeBounds::holdChange(int position, int added) {
   if (cutting_) return;
   cutting_ = true;
   QTextCursor cut(document_);
-  cut.joinPreviousEditBlock();
+  cut.beginEditBlock();
   cutLongLines(position, position + added);
   dropOldestLines();
   cut.endEditBlock();

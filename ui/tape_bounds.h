@@ -13,7 +13,8 @@ namespace tallyfern {
 // an oversized text is never laid out or painted. A line cut down keeps its
 // last characters (the tape is right-aligned: those are the ones it shows);
 // a document grown too large loses its oldest lines, as an adding machine's
-// paper roll is torn off at the top. The cuts join the edit's own undo step.
+// paper roll is torn off at the top. (The tape keeps no undo history: a
+// document with a maximum block count has none.)
 class TapeBounds final : public QObject {
   Q_OBJECT
 
