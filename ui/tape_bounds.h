@@ -7,7 +7,7 @@ class QTextDocument;
 namespace tallyfern {
 
 // Holds a text document to a longest line and a largest size, whatever
-// changes it: typing, paste, drop, undo, the program's own appends, and the
+// changes it: typing, paste, drop, the program's own appends, and the
 // text and editable-text interfaces through which assistive tools write.
 // It acts as the document reports a change, before any view lays it out, so
 // an oversized text is never laid out or painted. A line cut down keeps its

@@ -24,11 +24,11 @@ class TapeView final : public QPlainTextEdit, public Tape {
   static constexpr qsizetype kLongestLine = 10'000;
 
   // The most the tape holds (UTF-16 units, line breaks included); beyond it
-  // the oldest lines are dropped. Held to this, a paste into a full tape or
-  // an append to it answers within a few tens of milliseconds (see
-  // bench/qt_bench_tape_bounds.cpp); it is a hundred thousand lines of
-  // calculations.
-  static constexpr qsizetype kMostCharacters = 1'000'000;
+  // the oldest lines are dropped. Laying out what a paste brings costs about
+  // a quarter of a millisecond per thousand characters, so held to this a
+  // paste of any size, into a full tape too, answers within about 100 ms
+  // (bench/qt_bench_tape_bounds.cpp). It is some ten thousand calculations.
+  static constexpr qsizetype kMostCharacters = 300'000;
 
   explicit TapeView(QWidget* parent = nullptr);
 
