@@ -9,14 +9,12 @@
 namespace tallyfern {
 namespace {
 
-// More characters than the display can ever show at once.
-constexpr qsizetype kShownCharacters = 200;
-constexpr std::size_t kShownBytes = kShownCharacters * 4;
+constexpr std::size_t kShownBytes = DisplayLabel::kShownCharacters * 4;
 
 QString shownPart(const std::string& text) {
   const std::string_view end = text::lastUnits(text, kShownBytes);
   QString shown = QString::fromUtf8(end.data(), static_cast<qsizetype>(end.size()));
-  shown = qtStringOf(text::lastUnits(utf16Of(shown), std::size_t{kShownCharacters})).toString();
+  shown = qtStringOf(text::lastUnits(utf16Of(shown), std::size_t{DisplayLabel::kShownCharacters})).toString();
   blankControlCharacters(shown);
   return shown;
 }
