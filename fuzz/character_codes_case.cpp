@@ -68,11 +68,11 @@ std::string typedCharacter(FuzzedDataProvider& in) {
 }
 
 // An edit of a box holding at most `limit` characters, as the box allows
-// it: typing into a full box is refused, and a paste keeps the whole
-// characters that fit.
+// it: typing into a full box is refused, and a paste, or a text set by an
+// assistive tool, keeps the whole characters that fit.
 std::string edited(const std::string& text, std::size_t limit, FuzzedDataProvider& in) {
   const std::size_t count = text::codePointCount(text);
-  switch (in.ConsumeIntegralInRange(0, 4)) {
+  switch (in.ConsumeIntegralInRange(0, 5)) {
     case 0:  // typing at the end
       return count < limit ? text + typedCharacter(in) : text;
     case 1:  // selecting all, then typing
@@ -80,6 +80,7 @@ std::string edited(const std::string& text, std::size_t limit, FuzzedDataProvide
     case 2:  // backspace
       return text::withoutLastCodePoint(text);
     case 3:  // pasting at the end
+    case 4:  // an assistive tool setting a text that begins with the box's own
       return text + std::string(text::firstCodePoints(anyText(in), limit - count));
     default:  // selecting all, then pasting
       return std::string(text::firstCodePoints(anyText(in), limit));
