@@ -125,6 +125,12 @@ void TextGatesTest::boxLimitHoldsOnEveryPath_data() {
   // The edit starts inside the character "é" that the pasted accent completes.
   QTest::newRow("an edit inside a character the paste completes")
       << "abe" << "paste" << 3 << 0 << kAcute + "x" << "ab" + ("e" + kAcute);
+  // Of the two halves of a flag, the box holds the first; the paste brings
+  // the second and another flag.
+  const QString d = QString::fromUtf8("\U0001F1E9"), e = QString::fromUtf8("\U0001F1EA");
+  const QString frenchFlag = QString::fromUtf8("\U0001F1EB\U0001F1F7");
+  QTest::newRow("a flag the paste completes") << "ab" + d << "paste" << 4 << 0 << e + frenchFlag
+                                              << "ab" + d + e;
   QTest::newRow("a completing accent into a full box")
       << "abe" << "type" << 3 << 0 << kAcute << "ab" + ("e" + kAcute);
 }
