@@ -1,6 +1,6 @@
 // The worst writes into a tape at its bounds, shown in a small box as in the
 // window: a paste of 9 MB of lines (Arg 1: into a full tape), one line of
-// 5 MB set through the accessibility interface, typing at the start of a
+// 5 MB or 9 MB of lines set through the accessibility interface, typing at the start of a
 // full line, and "=" on a full tape. Each should answer within about 100 ms.
 #include <benchmark/benchmark.h>
 
@@ -46,8 +46,9 @@ void PasteNineMegabytesOfLines(benchmark::State& state) {
 }
 BENCHMARK(PasteNineMegabytesOfLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void SetAFiveMegabyteLineThroughAccessibility(benchmark::State& state) {
-  const QString line(5'000'000, QLatin1Char('7'));
+// Arg 0: one line of 5 MB; Arg 1: 9 MB of lines.
+void SetATextThroughAccessibility(benchmark::State& state) {
+  const QString line = state.range(0) == 0 ? QString(5'000'000, QLatin1Char('7')) : manyLines(9'100'000);
   for (auto _ : state) {
     state.PauseTiming();
     TapeView tape;
@@ -58,7 +59,7 @@ void SetAFiveMegabyteLineThroughAccessibility(benchmark::State& state) {
     QApplication::processEvents();
   }
 }
-BENCHMARK(SetAFiveMegabyteLineThroughAccessibility)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SetATextThroughAccessibility)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void TypeAtTheStartOfAFullLine(benchmark::State& state) {
   TapeView tape;

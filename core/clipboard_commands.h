@@ -12,7 +12,7 @@ namespace tallyfern {
 // Copy and Paste of the display.
 class ClipboardCommands {
  public:
-  // A paste puts at most this many characters of the clipboard's text on
+  // A paste puts at most this many code points of the clipboard's text on
   // the display, from its start. Whatever the display holds, Add copies into
   // the list, so an unbounded paste let each Add hold megabytes. The start
   // keeps the text's leading number, which is all that a paste brings to the

@@ -62,15 +62,16 @@ void TapeView::MyPrint(std::string_view txt) {
   ensureCursorVisible();
 }
 
-// The tape's bounds hold whatever is pasted; cutting the pasted text first
-// only spares the box from taking in megabytes it would drop at once.
+QString TapeView::withinBounds(QStringView text) {
+  const QStringView end =
+      qtStringOf(text::lastUnits(utf16Of(text), static_cast<std::size_t>(kMostCharacters)));
+  return withLongLinesCut(end, kLongestLine);
+}
+
 void TapeView::insertFromMimeData(const QMimeData* source) {
   if (!source || !source->hasText() || isReadOnly()) return;
-  const QString text = source->text();
   QMimeData cut;
-  cut.setText(withLongLinesCut(qtStringOf(text::lastUnits(
-                                   utf16Of(text), static_cast<std::size_t>(kMostCharacters))),
-                               kLongestLine));
+  cut.setText(withinBounds(source->text()));
   QPlainTextEdit::insertFromMimeData(&cut);
   ensureCursorVisible();
 }

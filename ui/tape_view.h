@@ -32,6 +32,13 @@ class TapeView final : public QPlainTextEdit, public Tape {
 
   explicit TapeView(QWidget* parent = nullptr);
 
+  // The part of a text the tape would keep of it: its last kMostCharacters
+  // characters, each line cut to its last kLongestLine. The tape's bounds
+  // hold on every change anyway; cutting a text before it goes in spares
+  // the box from taking in megabytes it would drop at once (a text box
+  // takes in some 300,000 lines a second).
+  static QString withinBounds(QStringView text);
+
   void MyPrint(std::string_view txt) override;
 
  protected:
