@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/utf8.h"
+#include "core/text.h"
 #include "require.h"
 #include "support/fakes.h"
 #include "tape/tape_buffer.h"
@@ -88,7 +88,7 @@ const Command kCommands[] = {
     {"Paste", false,
      [](Desk& d, FuzzedDataProvider&) {
        d.commands.clipboard.pasteDisplay();
-       require(utf8::characterCount(d.display.text()) <= ClipboardCommands::kLongestPaste,
+       require(text::codePointCount(d.display.text()) <= ClipboardCommands::kLongestPaste,
                "a paste shows at most kLongestPaste characters", "Paste");
      }},
     {"a copy elsewhere", false,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/accessible_role.h"
+#include "ui/character_limit.h"
 #include "ui/entry_list_view.h"
 #include "ui/factoring_window_font.h"
 #include "ui/factoring_window_layout.h"
@@ -101,7 +102,7 @@ void FactoringWindow::buildControls() {
       }
       case ControlKind::TextBox: {
         auto* box = new QLineEdit(caption, parent);
-        box->setMaxLength(row.maxLength);
+        new CharacterLimit(row.maxLength, box);
         // Four digits fill a box of 26 pixels: Qt's 2-pixel margins inside
         // the frame would push the last one out of sight.
         box->setTextMargins(-2, 0, -2, 0);

@@ -172,7 +172,7 @@ void MainWindow::buildEditMenu() {
   editMenu_->setObjectName(QStringLiteral("mnuEdit"));
   QAction* copy = editMenu_->addAction(tr("Copy"));
   copy->setObjectName(QStringLiteral("mnuCopy"));
-  connect(copy, &QAction::triggered, this, [this] { commands_->clipboard.copyDisplay(); });
+  connect(copy, &QAction::triggered, this, &MainWindow::copyDisplay);
   QAction* paste = editMenu_->addAction(tr("Paste"));
   paste->setObjectName(QStringLiteral("mnuPaste"));
   connect(paste, &QAction::triggered, this, [this] { commands_->clipboard.pasteDisplay(); });
@@ -199,6 +199,11 @@ void MainWindow::toggleView() {
 // A full memory list refuses new entries; the beep says so.
 void MainWindow::btnAdd_Click() {
   if (!commands_->memory.btnAdd_Click()) QApplication::beep();
+}
+
+// Another program may keep hold of the clipboard; the beep says so.
+void MainWindow::copyDisplay() {
+  if (!commands_->clipboard.copyDisplay()) QApplication::beep();
 }
 
 void MainWindow::factorsToMemory() {

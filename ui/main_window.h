@@ -35,6 +35,7 @@ class MainWindow final : public QWidget, private Focus {
 
   void toggleView();
   void btnAdd_Click();
+  void copyDisplay();
   void factorsToMemory();
   void btnChar_Click();
   void drawGraph();

@@ -35,7 +35,7 @@ const std::array<ButtonEntry, 29> kButtons = {{
     {"CE", "CE", "Clear all", {615, 540, 975, 495}, 14, Face::Black, false, "Clear both numbers",
      [](MainWindow& w) { w.commands().calculator.CE_Click(); }},
     {"Command13", "Copy", nullptr, {1800, 540, 990, 270}, 49, Face::Standard, false, nullptr,
-     [](MainWindow& w) { w.commands().clipboard.copyDisplay(); }},
+     [](MainWindow& w) { w.copyDisplay(); }},
     {"Command14", "Paste", nullptr, {1800, 795, 990, 255}, 50, Face::Standard, false, nullptr,
      [](MainWindow& w) { w.commands().clipboard.pasteDisplay(); }},
     {"Factoral", "x!", "Factorial", {2310, 2100, 465, 465}, 25, Face::WindowColour, true, nullptr,

@@ -252,7 +252,7 @@ void MainWindowTest::pasteOfAnythingTheClipboardHoldsIsHarmless_data() {
   QTest::addColumn<QString>("shownStart");
   QTest::newRow("nothing") << 0 << "";
   QTest::newRow("only an image") << 1 << "";
-  QTest::newRow("ten megabytes of digits") << 2 << "1111";
+  QTest::newRow("ten megabytes of digits") << 2 << "Error";  // beyond a double
   QTest::newRow("several lines") << 3 << "3\n4";
   QTest::newRow("binary") << 4 << QString(QChar(0)).append("\x01\x7f");
 }
