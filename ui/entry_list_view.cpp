@@ -1,5 +1,7 @@
 #include "ui/entry_list_view.h"
 
+#include <QAccessible>
+
 #include "ui/entry_list_model.h"
 
 namespace tallyfern {
@@ -12,6 +14,10 @@ EntryListView::EntryListView(EntryList& list, QWidget* parent)
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(model_, &EntryListModel::listSelectionChanged, this, &EntryListView::showSelection);
   connect(model_, &EntryListModel::listReset, this, &QAbstractItemView::scrollToTop);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, &EntryListView::entriesChanged);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, &EntryListView::entriesChanged);
+  connect(model_, &QAbstractItemModel::modelReset, this, &EntryListView::entriesChanged);
+  connect(model_, &QAbstractItemModel::dataChanged, this, &EntryListView::entriesChanged);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &EntryListView::takeUsersSelection);
   connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -33,6 +39,31 @@ void EntryListView::showSelection(int selection) {
     scrollTo(selected);
   }
   showingSelection_ = false;
+}
+
+// Entering the list, a screen reader hears the entry the arrow keys start
+// from: the selected one, else the first.
+void EntryListView::focusInEvent(QFocusEvent* event) {
+  QListView::focusInEvent(event);
+  if (model_->rowCount() == 0) return;
+  const int selection = list().selection();
+  const QModelIndex start = model_->index(selection == MemoryList::kNoSelection ? 0 : selection);
+  if (currentIndex() != start) selectionModel()->setCurrentIndex(start, QItemSelectionModel::NoUpdate);
+  reportFocusedEntry();
+}
+
+// The list view tells assistive technology that its current entry has the
+// focus even while another control holds it; only the real focus is told.
+void EntryListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QAbstractItemView::currentChanged(current, previous);
+  if (hasFocus()) reportFocusedEntry();
+}
+
+void EntryListView::reportFocusedEntry() {
+  if (!QAccessible::isActive() || !currentIndex().isValid()) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(currentIndex().row());
+  QAccessible::updateAccessibility(&event);
 }
 
 // Qt's own adjustments while rows come and go are not the user's choice.

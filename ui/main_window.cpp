@@ -13,6 +13,7 @@
 
 #include "core/number_text.h"
 #include "ui/accessible_role.h"
+#include "ui/announcer.h"
 #include "ui/character_codes_window.h"
 #include "ui/display_label.h"
 #include "ui/entry_list_view.h"
@@ -20,6 +21,7 @@
 #include "ui/focus_sink.h"
 #include "ui/graph_window.h"
 #include "ui/key_button.h"
+#include "ui/list_summary.h"
 #include "ui/main_window_layout.h"
 #include "ui/show_in_front.h"
 #include "ui/svg_picture.h"
@@ -72,8 +74,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   focusSink_ = new FocusSink(this);
   focusSink_->setObjectName(QStringLiteral("Picture1"));
   focusSink_->setGeometry(toRect(layout::kFocusSink));
-  focusSink_->followDisplay(display_->QLabel::text());
-  connect(display_, &DisplayLabel::shownTextChanged, focusSink_, &FocusSink::followDisplay);
+  announcer_ = new Announcer(this);
+  connect(display_, &DisplayLabel::shownTextChanged, this, &MainWindow::announceDisplay);
 
   tape_ = new TapeView(this);
   Focus& focus = *this;
@@ -154,6 +156,9 @@ void MainWindow::buildTapeAndMemory() {
   memoryList_->setAccessibleName(tr("Memory"));
   memoryList_->setGeometry(toRect(layout::kMemoryList));
   memoryList_->setProperty("tabIndex", layout::kMemoryListTabIndex);
+  connect(memoryList_, &EntryListView::entriesChanged, this, [this] {
+    announcer_->saySummary(spokenListSummary(tr("Memory"), commands_->memoryList));
+  });
 
   focusSink_->setProperty("tabIndex", layout::kFocusSinkTabIndex);
   connect(focusSink_, &FocusSink::characterTyped, this, [this](std::int16_t code) {
@@ -221,7 +226,17 @@ void MainWindow::displayMouseUp(Qt::MouseButton button, QPoint globalPosition) {
   if (button == Qt::RightButton) editMenu_->popup(globalPosition);
 }
 
-void MainWindow::toFocusSink() { focusSink_->setFocus(Qt::OtherFocusReason); }
+// Every command that gives the focus sink the focus ends with the display
+// spoken, an operator too, which leaves the display as it was.
+void MainWindow::toFocusSink() {
+  focusSink_->setFocus(Qt::OtherFocusReason);
+  announceDisplay();
+}
+
+void MainWindow::announceDisplay() {
+  const QString shown = display_->QLabel::text();
+  announcer_->sayResult(shown.trimmed().isEmpty() ? tr("blank") : shown);
+}
 
 void MainWindow::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
