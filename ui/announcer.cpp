@@ -6,22 +6,21 @@
 
 namespace tallyfern {
 
-Announcer::Announcer(QWidget* window) : QWidget(window), notification_(new QWidget(this)) {
+Announcer::Announcer(QWidget* window) : QWidget(window) {
   setObjectName(QStringLiteral("announcer"));
   setAccessibleRole(this, QAccessible::StatusBar);
-  setAccessibleRole(notification_, QAccessible::Notification);
   setFocusPolicy(Qt::NoFocus);
   // Left of the client area, like the focus sink: never seen.
   setGeometry(-40, 0, 2, 2);
-  notification_->setGeometry(0, 0, 1, 1);
-  notification_->hide();
 }
 
 void Announcer::sayResult(const QString& text) { queue(text, false); }
 
 void Announcer::saySummary(const QString& text) { queue(text, true); }
 
-QString Announcer::lastMessage() const { return notification_->accessibleName(); }
+QString Announcer::lastMessage() const {
+  return notification_ ? notification_->accessibleName() : QString();
+}
 
 void Announcer::queue(const QString& text, bool summary) {
   if (pendingIsSummary_ && !summary && queued_) return;
@@ -32,13 +31,17 @@ void Announcer::queue(const QString& text, bool summary) {
   QTimer::singleShot(0, this, &Announcer::announce);
 }
 
-// Only its appearing is spoken; a blank result appears as nothing to say.
 void Announcer::announce() {
   queued_ = false;
   pendingIsSummary_ = false;
-  notification_->hide();
-  notification_->setAccessibleName(pending_.trimmed());
-  if (!pending_.trimmed().isEmpty()) notification_->show();
+  delete notification_;
+  const QString message = pending_.trimmed();
+  if (message.isEmpty()) return;
+  notification_ = new QWidget(this);
+  setAccessibleRole(notification_, QAccessible::Notification);
+  notification_->setAccessibleName(message);
+  notification_->setGeometry(0, 0, 1, 1);
+  notification_->show();
 }
 
 }  // namespace tallyfern

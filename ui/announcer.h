@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -7,10 +8,13 @@ namespace tallyfern {
 
 // Tells screen readers the outcome of a command without moving the focus.
 // Screen readers speak a notification as it appears, and leave out its role
-// when it sits in a status bar: so this is an unseen status bar holding one
-// notification, shown afresh with each message. Messages given while one
+// when it sits in a status bar: so this is an unseen status bar in which
+// each message appears as a new notification. Messages given while one
 // command runs make one announcement, after the command, so a result is
-// spoken once and never a text the command went past.
+// spoken once and never a text the command went past. A screen reader reads
+// the text when it gets to the event, perhaps a few commands later: the
+// notification before goes as the next appears, so none of them is heard
+// late with another's text.
 class Announcer final : public QWidget {
   Q_OBJECT
 
@@ -29,7 +33,7 @@ class Announcer final : public QWidget {
   void queue(const QString& text, bool summary);
   void announce();
 
-  QWidget* notification_;
+  QPointer<QWidget> notification_;
   QString pending_;
   bool pendingIsSummary_ = false;
   bool queued_ = false;

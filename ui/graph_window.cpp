@@ -14,6 +14,7 @@
 #include "memory/graph_plan.h"
 #include "memory/memory_list.h"
 #include "ui/accessible_role.h"
+#include "ui/announcer.h"
 #include "ui/twips.h"
 
 namespace tallyfern {
@@ -85,6 +86,7 @@ class GraphWindow final : public QWidget {
 
   QPointer<QWidget> mainWindow_;
   QImage graph_;
+  Announcer* announcer_ = nullptr;
 };
 
 GraphWindow::GraphWindow(const GraphPlan& plan, QWidget* mainWindow) : mainWindow_(mainWindow) {
@@ -112,12 +114,22 @@ GraphWindow::GraphWindow(const GraphPlan& plan, QWidget* mainWindow) : mainWindo
 
   standOnZeroLine(zeroLabel, plan, scale);
   standOnZeroLine(countLabel, plan, scale);
+
+  // What the picture shows, for those who cannot see it: said as it opens,
+  // and kept as the window's description.
+  const QString summary = tr("Graph of %n entries, from %1 to %2", nullptr, plan.count)
+                              .arg(QString::fromStdString(plan.leastText),
+                                   QString::fromStdString(plan.greatestText));
+  setAccessibleDescription(summary);
+  announcer_ = new Announcer(this);
+  announcer_->sayResult(summary);
 }
 
 QLabel* GraphWindow::addLabel(const char* name, const std::string& text, const char* description,
                               int left, int top) {
   auto* label = new QLabel(QString::fromStdString(text), this);
   label->setObjectName(QString::fromLatin1(name));
+  label->setAccessibleName(tr(description) + QStringLiteral(": ") + label->text());
   label->setAccessibleDescription(tr(description));
   label->move(pointFromTwips(left, top));
   label->adjustSize();

@@ -45,6 +45,17 @@ QLabel* makeLabel(const QString& caption, const TwipsRect& place, QWidget* paren
   return label;
 }
 
+// Gives the focus sink the focus without a word: for the commands that open
+// a window, which speaks for itself.
+class QuietFocus final : public Focus {
+ public:
+  explicit QuietFocus(QWidget& sink) : sink_(sink) {}
+  void toFocusSink() override { sink_.setFocus(Qt::OtherFocusReason); }
+
+ private:
+  QWidget& sink_;
+};
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
@@ -207,17 +218,20 @@ void MainWindow::factorsToMemory() {
 }
 
 void MainWindow::btnChar_Click() {
-  toFocusSink();
+  QuietFocus(*focusSink_).toFocusSink();
   if (!characterCodes_) characterCodes_ = new CharacterCodesWindow(this);
   showInFront(*characterCodes_);
 }
 
-void MainWindow::drawGraph() { openGraphWindow(commands_->memoryList, *this, this); }
+void MainWindow::drawGraph() {
+  QuietFocus focus(*focusSink_);
+  openGraphWindow(commands_->memoryList, focus, this);
+}
 
 // One factoring window, shown without blocking; made afresh only after its
 // frame closed it.
 void MainWindow::openFactoringWindow() {
-  toFocusSink();
+  QuietFocus(*focusSink_).toFocusSink();
   if (!factoringWindow_) factoringWindow_ = new FactoringWindow(commands_->memoryList, this);
   showInFront(*factoringWindow_);
 }
