@@ -11,6 +11,11 @@ packages=(
   fonts-dejavu-core
   adwaita-qt6
   appstream desktop-file-utils dpkg-dev file
+  # The screen reader test: a headless desktop with Orca, its speech through
+  # speech-dispatcher, and a hand on the mouse and keys.
+  xvfb openbox x11-utils xdotool dbus dbus-x11 at-spi2-core procps
+  orca python3-pyatspi python3-speechd python3-gi gir1.2-gtk-3.0 gir1.2-wnck-3.0
+  speech-dispatcher libao4
 )
 
 missing=()

@@ -9,6 +9,7 @@ namespace tallyfern {
 Announcer::Announcer(QWidget* window) : QWidget(window) {
   setObjectName(QStringLiteral("announcer"));
   setAccessibleRole(this, QAccessible::StatusBar);
+  setAccessibleName(tr("Results"));
   setFocusPolicy(Qt::NoFocus);
   // Left of the client area, like the focus sink: never seen.
   setGeometry(-40, 0, 2, 2);

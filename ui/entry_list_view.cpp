@@ -1,6 +1,7 @@
 #include "ui/entry_list_view.h"
 
 #include <QAccessible>
+#include <QFocusEvent>
 
 #include "ui/entry_list_model.h"
 
@@ -41,11 +42,13 @@ void EntryListView::showSelection(int selection) {
   showingSelection_ = false;
 }
 
-// Entering the list, a screen reader hears the entry the arrow keys start
-// from: the selected one, else the first.
+// Entering the list by keyboard, a screen reader hears the entry the arrow
+// keys start from: the selected one, else the first. A click picks its own.
 void EntryListView::focusInEvent(QFocusEvent* event) {
   QListView::focusInEvent(event);
-  if (model_->rowCount() == 0) return;
+  const bool byKeyboard =
+      event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  if (!byKeyboard || model_->rowCount() == 0) return;
   const int selection = list().selection();
   const QModelIndex start = model_->index(selection == MemoryList::kNoSelection ? 0 : selection);
   if (currentIndex() != start) selectionModel()->setCurrentIndex(start, QItemSelectionModel::NoUpdate);
@@ -60,7 +63,7 @@ void EntryListView::currentChanged(const QModelIndex& current, const QModelIndex
 }
 
 void EntryListView::reportFocusedEntry() {
-  if (!QAccessible::isActive() || !currentIndex().isValid()) return;
+  if (!currentIndex().isValid()) return;
   QAccessibleEvent event(this, QAccessible::Focus);
   event.setChild(currentIndex().row());
   QAccessible::updateAccessibility(&event);

@@ -36,8 +36,30 @@ void walk(QAccessibleInterface* node, QList<QAccessibleInterface*>& found) {
   }
 }
 
-using Heard = std::pair<QAccessible::Event, QObject*>;
+struct Heard {
+  QAccessible::Event type;
+  QObject* object;
+  int child;
+};
 std::vector<Heard> heard;
+
+// The notifications that appeared, by their text, in the order they did.
+QStringList notificationsShown() {
+  QStringList shown;
+  for (const Heard& event : heard) {
+    if (event.type != QAccessible::ObjectShow) continue;
+    QAccessibleInterface* shownObject = QAccessible::queryAccessibleInterface(event.object);
+    if (shownObject && shownObject->role() == QAccessible::Notification)
+      shown << shownObject->text(QAccessible::Name);
+  }
+  return shown;
+}
+
+bool focusReportedFor(const QObject* object) {
+  return std::any_of(heard.begin(), heard.end(), [object](const Heard& event) {
+    return event.type == QAccessible::Focus && event.object == object;
+  });
+}
 
 // Hears what the program tells assistive technology, as the desktop's
 // bridge (AT-SPI on Linux) does, on any platform: updates reach the bridges
@@ -46,7 +68,7 @@ class Listener final : public QAccessibleBridge {
  public:
   void setRootObject(QAccessibleInterface* /*root*/) override {}
   void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
-    heard.emplace_back(event->type(), event->object());
+    heard.push_back({event->type(), event->object(), event->child()});
   }
 };
 
@@ -79,8 +101,10 @@ class ScreenReaderTest : public QObject {
 
   void everyWindowIsATitledFrameOfSpeakableControls();
   void theViewToggleIsNamedForTheViewItLeadsTo();
-  void eachNewDisplayIsAnnouncedWhereTheFocusIs_data();
-  void eachNewDisplayIsAnnouncedWhereTheFocusIs();
+  void eachCommandsResultIsAnnouncedOnce_data();
+  void eachCommandsResultIsAnnouncedOnce();
+  void onlyTheControlWithTheFocusIsReportedFocused();
+  void enteringAListReportsTheEntryToStartFrom();
 
  private:
   std::unique_ptr<WindowDriver> driver_;
@@ -121,41 +145,63 @@ void ScreenReaderTest::theViewToggleIsNamedForTheViewItLeadsTo() {
   }
 }
 
-void ScreenReaderTest::eachNewDisplayIsAnnouncedWhereTheFocusIs_data() {
+void ScreenReaderTest::eachCommandsResultIsAnnouncedOnce_data() {
   QTest::addColumn<QString>("before");
-  QTest::addColumn<QString>("key");
-  QTest::addColumn<QString>("announced");
-  QTest::newRow("a digit") << ""
-                           << "7"
-                           << "Display 7";
-  QTest::newRow("a result") << "1 + 2"
-                            << "="
-                            << "Display 3";
-  QTest::newRow("an error") << "8 / 0"
-                            << "="
-                            << "Display Error";
-  QTest::newRow("a function") << "9"
-                              << "SqrNum"
-                              << "Display 81";
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QString>("announced");  // a pattern of the whole text
+  QTest::newRow("a digit") << "" << "7" << "7";
+  QTest::newRow("an operator") << "4" << "+" << "4";
+  QTest::newRow("a result") << "1 + 2" << "=" << "3";
+  QTest::newRow("an error") << "8 / 0" << "=" << "Error";
+  QTest::newRow("a function") << "9" << "SqrNum" << "81";
+  QTest::newRow("the same display again") << "5" << "CE C 5" << "5";
+  QTest::newRow("an entry added") << "5 btnAdd C 6" << "btnAdd" << "Memory: 5, 6.*";
+  QTest::newRow("a sort") << "6 btnAdd C 5 btnAdd" << "Command10" << "Memory: 5, 6.*";
 }
 
-// The focus sink holds the focus when the display changes; its name follows
-// the display, and screen readers speak the new name of the control that has
-// the focus.
-void ScreenReaderTest::eachNewDisplayIsAnnouncedWhereTheFocusIs() {
+// A command's outcome appears as one notification, after the command, with
+// the focus left where the command puts it.
+void ScreenReaderTest::eachCommandsResultIsAnnouncedOnce() {
   QFETCH(QString, before);
-  QFETCH(QString, key);
+  QFETCH(QString, command);
   QFETCH(QString, announced);
   driver_->click(before);
+  QCoreApplication::processEvents();
   heard.clear();
-  driver_->click(key);
+  driver_->click(command);
+  QCoreApplication::processEvents();
 
-  QWidget* focus = QApplication::focusWidget();
-  QCOMPARE(focus->objectName(), QStringLiteral("Picture1"));
-  const auto namesOfFocus =
-      std::count(heard.begin(), heard.end(), Heard(QAccessible::NameChanged, focus));
-  QCOMPARE(namesOfFocus, 1);
-  QCOMPARE(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name), announced);
+  const QStringList shown = notificationsShown();
+  QCOMPARE(shown.size(), 1);
+  QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(announced)).match(shown[0]).hasMatch(),
+           qPrintable(shown[0]));
+  QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
+}
+
+// The list box's current entry moves as entries are added while the focus
+// sink keeps the focus: assistive technology must not hear of a focused
+// entry then, only once the list itself takes the focus.
+void ScreenReaderTest::onlyTheControlWithTheFocusIsReportedFocused() {
+  heard.clear();
+  driver_->click("1 btnAdd 2 btnAdd btnRemove 3 btnAdd");
+  QCoreApplication::processEvents();
+  tallyfern::EntryListView* list = driver_->memoryList();
+  QVERIFY(!focusReportedFor(list));
+  QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
+}
+
+void ScreenReaderTest::enteringAListReportsTheEntryToStartFrom() {
+  driver_->click("4 btnAdd 5 btnAdd Command9");
+  tallyfern::EntryListView* list = driver_->memoryList();
+  list->clearFocus();
+  heard.clear();
+  list->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  const auto entryFocus = std::find_if(heard.begin(), heard.end(), [list](const Heard& event) {
+    return event.type == QAccessible::Focus && event.object == list && event.child >= 0;
+  });
+  QVERIFY(entryFocus != heard.end());
+  QCOMPARE(entryFocus->child, list->list().selection() < 0 ? 0 : list->list().selection());
 }
 
 QTEST_MAIN(ScreenReaderTest)

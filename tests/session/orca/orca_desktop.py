@@ -40,8 +40,6 @@ class OrcaDesktop:
             path = os.path.join(self.root, sub)
             os.makedirs(path, mode=0o700)
             self.env[name] = path
-        self.env["NO_AT_BRIDGE"] = "0"
-        self.env["GTK_A11Y"] = "atspi"
         self.spoken_file = os.path.join(self.root, "spoken.txt")
         self.orca_log = os.path.join(self.root, "orca.log")
         open(self.spoken_file, "w").close()
@@ -163,7 +161,7 @@ class OrcaDesktop:
     def start_orca(self):
         prefs = os.path.join(self.root, "orca-prefs")
         os.makedirs(prefs)
-        self.spawn([SYSTEM_PYTHON, os.environ.get("ORCA_WRAPPER", "/usr/bin/orca"), "-u", prefs,
+        self.spawn([SYSTEM_PYTHON, "/usr/bin/orca", "-u", prefs,
                     "--debug-file=" + self.orca_log], "orca.out")
         wait_until(lambda: self.utterances(), 60, "Orca's greeting")
 
