@@ -98,6 +98,11 @@ class OrcaDesktop:
         wait_until(lambda: self.x11_output(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"])
                    .find("window id") >= 0, 20, "openbox")
         self.configure_speech()
+        # Started here, in the foreground, it ends with the session; Orca
+        # would spawn one that outlives it.
+        self.spawn(["speech-dispatcher", "--run-single", "--timeout", "0"], "speechd.out")
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        wait_until(lambda: os.path.exists(socket), 20, "speech-dispatcher")
         self.start_orca()
 
     def start_display(self):
