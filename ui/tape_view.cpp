@@ -5,6 +5,8 @@
 #include <QTextCursor>
 #include <QTextOption>
 
+#include "ui/tape_accessible.h"
+
 namespace tallyfern {
 namespace {
 
@@ -51,6 +53,7 @@ void keepLineEnd(const QTextBlock& block, qsizetype longest) {
 }  // namespace
 
 TapeView::TapeView(QWidget* parent) : QPlainTextEdit(parent) {
+  installTapeAccessibility();
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

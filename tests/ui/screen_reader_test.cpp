@@ -105,6 +105,7 @@ class ScreenReaderTest : public QObject {
   void eachCommandsResultIsAnnouncedOnce();
   void onlyTheControlWithTheFocusIsReportedFocused();
   void enteringAListReportsTheEntryToStartFrom();
+  void theTapeReadsLineByLineWithItsRuleUnsaid();
 
  private:
   std::unique_ptr<WindowDriver> driver_;
@@ -202,6 +203,30 @@ void ScreenReaderTest::enteringAListReportsTheEntryToStartFrom() {
   });
   QVERIFY(entryFocus != heard.end());
   QCOMPARE(entryFocus->child, list->list().selection() < 0 ? 0 : list->list().selection());
+}
+
+// Each line of the tape lies below the one before it, as a review of the
+// screen meets it, and the rule under a sum reads as blanks.
+void ScreenReaderTest::theTapeReadsLineByLineWithItsRuleUnsaid() {
+  driver_->click("1 + 2 = C 4 * 5 =");
+  auto* tape = driver_->window().findChild<QWidget*>("Text1");
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(tape)->textInterface();
+  QVERIFY(text);
+
+  QStringList lines;
+  QList<int> tops;
+  for (int offset = 0; offset < text->characterCount();) {
+    int start = 0;
+    int end = 0;
+    lines << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).trimmed();
+    QCOMPARE(start, offset);
+    tops << text->characterRect(start).top();
+    offset = end;
+  }
+  const QStringList expected = {"1 + 2", "", "3", "4 x 5", "", "20"};
+  QCOMPARE(lines, expected);
+  for (int line = 1; line < tops.size(); ++line) QVERIFY(tops[line] > tops[line - 1]);
+  QCOMPARE(text->text(0, text->characterCount()).size(), text->characterCount());
 }
 
 QTEST_MAIN(ScreenReaderTest)
