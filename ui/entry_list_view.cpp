@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QFocusEvent>
+#include <QTimer>
 
 #include "ui/entry_list_model.h"
 
@@ -52,7 +53,10 @@ void EntryListView::focusInEvent(QFocusEvent* event) {
   const int selection = list().selection();
   const QModelIndex start = model_->index(selection == MemoryList::kNoSelection ? 0 : selection);
   if (currentIndex() != start) selectionModel()->setCurrentIndex(start, QItemSelectionModel::NoUpdate);
-  reportFocusedEntry();
+  // After Qt has told of the list itself taking the focus.
+  QTimer::singleShot(0, this, [this] {
+    if (hasFocus()) reportFocusedEntry();
+  });
 }
 
 // The list view tells assistive technology that its current entry has the

@@ -148,7 +148,14 @@ def scenarios(app):
     app.type("13")
     app.listen()
     app.click("Factoring", 225 + 2685, 135 + 1200, 1020, 375)
-    app.expect(r"Factors: 4 \* 9, 9 \* 4\.?.*|Factors: .*4.*9.*", "factoring 36 with sum 13")
+    app.expect(r"Factors: 4, 9, 9, 4", "factoring 36 with sum 13")
+
+    app.listen()
+    app.keys("Tab")
+    app.expect(r"4", "Tab into the list reads its first entry")
+    app.listen()
+    app.keys("Down")
+    app.expect(r"9", "Down reads the second entry")
 
 
 def main():
