@@ -59,6 +59,9 @@ FactoringWindow::FactoringWindow(MemoryList& memoryList, QWidget* mainWindow)
   aBox_ = textBox("Text1");
   bBox_ = textBox("Text2");
   cBox_ = textBox("Text3");
+  // Out of sight, the quadratic's caption labels its first box rather than
+  // being read out with the factor pairs' sentence.
+  findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(aBox_);
 
   const TwipsRect& opening = factoring_layout::kOpening;
   setGeometry(QRect(pointFromTwips(opening.left, opening.top), openingClientSize()));

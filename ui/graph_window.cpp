@@ -14,7 +14,6 @@
 #include "memory/graph_plan.h"
 #include "memory/memory_list.h"
 #include "ui/accessible_role.h"
-#include "ui/announcer.h"
 #include "ui/twips.h"
 
 namespace tallyfern {
@@ -86,7 +85,6 @@ class GraphWindow final : public QWidget {
 
   QPointer<QWidget> mainWindow_;
   QImage graph_;
-  Announcer* announcer_ = nullptr;
 };
 
 GraphWindow::GraphWindow(const GraphPlan& plan, QWidget* mainWindow) : mainWindow_(mainWindow) {
@@ -115,14 +113,15 @@ GraphWindow::GraphWindow(const GraphPlan& plan, QWidget* mainWindow) : mainWindo
   standOnZeroLine(zeroLabel, plan, scale);
   standOnZeroLine(countLabel, plan, scale);
 
-  // What the picture shows, for those who cannot see it: said as it opens,
-  // and kept as the window's description.
-  const QString summary = tr("Graph of %n entries, from %1 to %2", nullptr, plan.count)
-                              .arg(QString::fromStdString(plan.leastText),
-                                   QString::fromStdString(plan.greatestText));
+  // What the picture shows, for those who cannot see it: screen readers
+  // read a window's description as it becomes active.
+  const QString least = QString::fromStdString(plan.leastText);
+  const QString greatest = QString::fromStdString(plan.greatestText);
+  const QString summary = plan.count == 1
+                              ? tr("Graph of 1 entry, from %1 to %2").arg(least, greatest)
+                              : tr("Graph of %1 entries, from %2 to %3")
+                                    .arg(QString::number(plan.count), least, greatest);
   setAccessibleDescription(summary);
-  announcer_ = new Announcer(this);
-  announcer_->sayResult(summary);
 }
 
 QLabel* GraphWindow::addLabel(const char* name, const std::string& text, const char* description,

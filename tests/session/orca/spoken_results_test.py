@@ -91,6 +91,7 @@ KEY = {"1": (105, 2100), "2": (615, 2100), "0": (105, 2610), "+": (1800, 2610),
 EQUALS = (615, 3165, 975, 450)
 CLEAR = (105, 540, 465, 495)
 CHAR = (3030, 3120, 780, 270)
+GRAPH = (105, 4575, 1125, 360)
 FACTOR = (3030, 3390, 780, 270)
 
 
@@ -119,6 +120,12 @@ def scenarios(app):
     app.listen()
     app.keys("a")
     app.expect(r"Memory: (.*, )?3", "the key A adds the display")
+
+    app.listen()
+    app.click("Tallyfern", *GRAPH)
+    app.expect(r"Graph of 1 entry, from 0 to 3", "Graph says what it shows")
+    app.keys("alt+F4")
+    app.window("Tallyfern")
 
     app.listen()
     click_keys(app, ["/", "0", "="])
