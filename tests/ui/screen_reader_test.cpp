@@ -106,6 +106,7 @@ class ScreenReaderTest : public QObject {
   void onlyTheControlWithTheFocusIsReportedFocused();
   void enteringAListReportsTheEntryToStartFrom();
   void theTapeReadsLineByLineWithItsRuleUnsaid();
+  void theGraphWindowSaysWhatItShows();
 
  private:
   std::unique_ptr<WindowDriver> driver_;
@@ -227,6 +228,17 @@ void ScreenReaderTest::theTapeReadsLineByLineWithItsRuleUnsaid() {
   QCOMPARE(lines, expected);
   for (int line = 1; line < tops.size(); ++line) QVERIFY(tops[line] > tops[line - 1]);
   QCOMPARE(text->text(0, text->characterCount()).size(), text->characterCount());
+}
+
+void ScreenReaderTest::theGraphWindowSaysWhatItShows() {
+  driver_->click("5 btnAdd C 2 0 0 btnAdd C 2 +/- btnAdd Command4");
+  QWidget* graph = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String("frmGraphTemp")) graph = window;
+  }
+  QVERIFY(graph);
+  QCOMPARE(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description),
+           QStringLiteral("Graph of 3 entries, from -2 to 200"));
 }
 
 QTEST_MAIN(ScreenReaderTest)
