@@ -79,10 +79,7 @@ class TapeAccessible final : public QAccessibleWidget, public QAccessibleTextInt
     if (boundary != QAccessible::LineBoundary) {
       return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
     }
-    const QTextBlock block = tape()->document()->findBlock(clamped(offset));
-    *startOffset = block.position();
-    *endOffset = std::min(block.position() + block.length(), characterCount());
-    return text(*startOffset, *endOffset);
+    return line(blockAt(offset), startOffset, endOffset);
   }
 
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
@@ -90,12 +87,7 @@ class TapeAccessible final : public QAccessibleWidget, public QAccessibleTextInt
     if (boundary != QAccessible::LineBoundary) {
       return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
     }
-    const QTextBlock previous = tape()->document()->findBlock(clamped(offset)).previous();
-    if (!previous.isValid()) {
-      *startOffset = *endOffset = -1;
-      return QString();
-    }
-    return textAtOffset(previous.position(), boundary, startOffset, endOffset);
+    return line(blockAt(offset).previous(), startOffset, endOffset);
   }
 
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
@@ -103,12 +95,7 @@ class TapeAccessible final : public QAccessibleWidget, public QAccessibleTextInt
     if (boundary != QAccessible::LineBoundary) {
       return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
     }
-    const QTextBlock next = tape()->document()->findBlock(clamped(offset)).next();
-    if (!next.isValid()) {
-      *startOffset = *endOffset = characterCount();
-      return QString();
-    }
-    return textAtOffset(next.position(), boundary, startOffset, endOffset);
+    return line(blockAt(offset).next(), startOffset, endOffset);
   }
 
   // On screen: the box lays each line out at its own height.
@@ -144,6 +131,19 @@ class TapeAccessible final : public QAccessibleWidget, public QAccessibleTextInt
   TapeView* tape() const { return static_cast<TapeView*>(widget()); }
 
   int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
+
+  QTextBlock blockAt(int offset) const { return tape()->document()->findBlock(clamped(offset)); }
+
+  // No line before the first or after the last: an empty range.
+  QString line(const QTextBlock& block, int* startOffset, int* endOffset) const {
+    if (!block.isValid()) {
+      *startOffset = *endOffset = -1;
+      return QString();
+    }
+    *startOffset = block.position();
+    *endOffset = std::min(block.position() + block.length(), characterCount());
+    return text(*startOffset, *endOffset);
+  }
 
   QTextCursor cursorAt(int offset) const {
     QTextCursor cursor(tape()->document());
