@@ -73,7 +73,8 @@ class TapeAccessible final : public QAccessibleWidget, public QAccessibleTextInt
     tape()->setTextCursor(cursor);
   }
 
-  // A line is one block of the document, with its line break.
+  // A line is one block of the document, without its line break: a range
+  // that took the break in would reach down to the next line on screen.
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                        int* endOffset) const override {
     if (boundary != QAccessible::LineBoundary) {
@@ -141,7 +142,7 @@ class TapeAccessible final : public QAccessibleWidget, public QAccessibleTextInt
       return QString();
     }
     *startOffset = block.position();
-    *endOffset = std::min(block.position() + block.length(), characterCount());
+    *endOffset = std::min(block.position() + block.length() - 1, characterCount());
     return text(*startOffset, *endOffset);
   }
 

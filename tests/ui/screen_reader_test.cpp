@@ -222,7 +222,7 @@ void ScreenReaderTest::theTapeReadsLineByLineWithItsRuleUnsaid() {
     lines << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).trimmed();
     QCOMPARE(start, offset);
     tops << text->characterRect(start).top();
-    offset = end;
+    offset = end + 1;  // past the line break
   }
   const QStringList expected = {"1 + 2", "", "3", "4 x 5", "", "20"};
   QCOMPARE(lines, expected);

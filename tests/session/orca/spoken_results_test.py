@@ -90,8 +90,10 @@ KEY = {"1": (105, 2100), "2": (615, 2100), "0": (105, 2610), "+": (1800, 2610),
        "/": (1800, 1080)}
 EQUALS = (615, 3165, 975, 450)
 CLEAR = (105, 540, 465, 495)
+COPY = (1800, 540, 990, 270)
 CHAR = (3030, 3120, 780, 270)
 GRAPH = (105, 4575, 1125, 360)
+TAPE_TOP = (4095, 240, 2910, 400)
 FACTOR = (3030, 3390, 780, 270)
 
 
@@ -116,6 +118,22 @@ def scenarios(app):
     app.listen()
     click_keys(app, ["="])
     app.expect(r"3", "mouse 1 + 2 =")
+
+    # Flat review, from a click into the tape, walks the window's rows up
+    # and down: the tape's lines each on a row of their own, its rule unsaid.
+    app.click("Tallyfern", *TAPE_TOP)
+    app.listen()
+    app.keys(*["KP_Home"] * 4, *["KP_Prior"] * 8)
+    time.sleep(1.5)
+    rows = app.heard()
+    for pattern, what in ((r"(.* )?1 \+ 2( .*)?", "the tape's first line"),
+                          (r"(.* )?3( .*)?", "the sum, on a row below it")):
+        if not any(re.fullmatch(pattern, row) for row in rows):
+            raise Failure("flat review never read %s: %r" % (what, rows))
+    if any("macron" in row or "1 + 2 3" in row for row in rows):
+        raise Failure("flat review ran the tape's lines together: %r" % rows)
+    print("ok - flat review reads the tape line by line")
+    app.click("Tallyfern", *COPY)  # the focus back to the focus sink, the display kept
 
     app.listen()
     app.keys("a")
