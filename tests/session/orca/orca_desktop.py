@@ -70,10 +70,29 @@ class OrcaDesktop:
                 except ProcessLookupError:
                     pass
                 process.wait(timeout=5)
+        self.end_strays()
         if os.environ.get("TALLYFERN_KEEP_SESSION"):
             print("session kept in", self.root)
         else:
             shutil.rmtree(self.root, ignore_errors=True)
+
+    def end_strays(self):
+        """Ends what left the session's process groups: a speech server
+        Orca spawned itself. Only processes whose command line names this
+        session's folder are touched."""
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open("/proc/%s/cmdline" % entry, "rb") as f:
+                    command = f.read().decode(errors="replace")
+            except OSError:
+                continue
+            if self.root in command:
+                try:
+                    os.kill(int(entry), signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
 
     def __enter__(self):
         try:
