@@ -52,7 +52,8 @@ void EntryListView::focusInEvent(QFocusEvent* event) {
   if (!byKeyboard || model_->rowCount() == 0) return;
   const int selection = list().selection();
   const QModelIndex start = model_->index(selection == MemoryList::kNoSelection ? 0 : selection);
-  if (currentIndex() != start) selectionModel()->setCurrentIndex(start, QItemSelectionModel::NoUpdate);
+  if (currentIndex() != start)
+    selectionModel()->setCurrentIndex(start, QItemSelectionModel::NoUpdate);
   // After Qt has told of the list itself taking the focus.
   QTimer::singleShot(0, this, [this] {
     if (hasFocus()) reportFocusedEntry();

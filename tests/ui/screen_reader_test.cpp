@@ -5,6 +5,7 @@
 #include <QAccessibleBridge>
 #include <QAccessibleBridgePlugin>
 #include <QApplication>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QtPlugin>
 #include <QtTest>
@@ -107,6 +108,8 @@ class ScreenReaderTest : public QObject {
   void enteringAListReportsTheEntryToStartFrom();
   void theTapeReadsLineByLineWithItsRuleUnsaid();
   void theGraphWindowSaysWhatItShows();
+  void theToolWindowsAnnounceTheirResults_data();
+  void theToolWindowsAnnounceTheirResults();
 
  private:
   std::unique_ptr<WindowDriver> driver_;
@@ -151,14 +154,30 @@ void ScreenReaderTest::eachCommandsResultIsAnnouncedOnce_data() {
   QTest::addColumn<QString>("before");
   QTest::addColumn<QString>("command");
   QTest::addColumn<QString>("announced");  // a pattern of the whole text
-  QTest::newRow("a digit") << "" << "7" << "7";
-  QTest::newRow("an operator") << "4" << "+" << "4";
-  QTest::newRow("a result") << "1 + 2" << "=" << "3";
-  QTest::newRow("an error") << "8 / 0" << "=" << "Error";
-  QTest::newRow("a function") << "9" << "SqrNum" << "81";
-  QTest::newRow("the same display again") << "5" << "CE C 5" << "5";
-  QTest::newRow("an entry added") << "5 btnAdd C 6" << "btnAdd" << "Memory: 5, 6.*";
-  QTest::newRow("a sort") << "6 btnAdd C 5 btnAdd" << "Command10" << "Memory: 5, 6.*";
+  QTest::newRow("a digit") << ""
+                           << "7"
+                           << "7";
+  QTest::newRow("an operator") << "4"
+                               << "+"
+                               << "4";
+  QTest::newRow("a result") << "1 + 2"
+                            << "="
+                            << "3";
+  QTest::newRow("an error") << "8 / 0"
+                            << "="
+                            << "Error";
+  QTest::newRow("a function") << "9"
+                              << "SqrNum"
+                              << "81";
+  QTest::newRow("the same display again") << "5"
+                                          << "CE C 5"
+                                          << "5";
+  QTest::newRow("an entry added") << "5 btnAdd C 6"
+                                  << "btnAdd"
+                                  << "Memory: 5, 6.*";
+  QTest::newRow("a sort") << "6 btnAdd C 5 btnAdd"
+                          << "Command10"
+                          << "Memory: 5, 6.*";
 }
 
 // A command's outcome appears as one notification, after the command, with
@@ -175,8 +194,9 @@ void ScreenReaderTest::eachCommandsResultIsAnnouncedOnce() {
 
   const QStringList shown = notificationsShown();
   QCOMPARE(shown.size(), 1);
-  QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(announced)).match(shown[0]).hasMatch(),
-           qPrintable(shown[0]));
+  QVERIFY2(
+      QRegularExpression(QRegularExpression::anchoredPattern(announced)).match(shown[0]).hasMatch(),
+      qPrintable(shown[0]));
   QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
 }
 
@@ -239,6 +259,49 @@ void ScreenReaderTest::theGraphWindowSaysWhatItShows() {
   QVERIFY(graph);
   QCOMPARE(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description),
            QStringLiteral("Graph of 3 entries, from -2 to 200"));
+}
+
+void ScreenReaderTest::theToolWindowsAnnounceTheirResults_data() {
+  QTest::addColumn<QString>("opener");
+  QTest::addColumn<QStringList>("typed");  // box, text, box, text...
+  QTest::addColumn<QString>("button");     // clicked last, if any
+  QTest::addColumn<QString>("announced");
+  QTest::newRow("a code") << "btnChar" << QStringList{"Text1", "65"} << ""
+                          << "A";
+  QTest::newRow("a character") << "btnChar" << QStringList{"Text2", "a"} << ""
+                               << "97";
+  QTest::newRow("factor pairs") << "Command8" << QStringList{"Text4", "36", "Text5", "13"}
+                                << "Command6"
+                                << "Factors: 4, 9, 9, 4.";
+  QTest::newRow("no factor pairs")
+      << "Command8" << QStringList{"Text4", "7", "Text5", "2"} << "Command6"
+      << "None found.";
+}
+
+// Each change of a box, and the button, is answered by a notification: the
+// last one tells the result, and only once.
+void ScreenReaderTest::theToolWindowsAnnounceTheirResults() {
+  QFETCH(QString, opener);
+  QFETCH(QStringList, typed);
+  QFETCH(QString, button);
+  QFETCH(QString, announced);
+  driver_->click(opener);
+  const char* name = opener == QLatin1String("btnChar") ? "frmChar" : "frmFactor";
+  QWidget* window = driver_->window().findChild<QWidget*>(name);
+  QVERIFY(window);
+  heard.clear();
+  for (int i = 0; i + 1 < typed.size(); i += 2) {
+    auto* box = window->findChild<QLineEdit*>(typed[i]);
+    box->selectAll();
+    QTest::keyClicks(box, typed[i + 1]);
+    QCoreApplication::processEvents();
+  }
+  if (!button.isEmpty()) QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  const QStringList shown = notificationsShown();
+  QVERIFY(!shown.isEmpty());
+  QCOMPARE(shown.back(), announced);
+  QCOMPARE(shown.count(announced), 1);
 }
 
 QTEST_MAIN(ScreenReaderTest)
