@@ -185,8 +185,12 @@ class OrcaDesktop:
     def start_orca(self):
         prefs = os.path.join(self.root, "orca-prefs")
         os.makedirs(prefs)
-        self.spawn([SYSTEM_PYTHON, "/usr/bin/orca", "-u", prefs,
-                    "--debug-file=" + self.orca_log], "orca.out")
+        command = [SYSTEM_PYTHON, "/usr/bin/orca", "-u", prefs]
+        # Orca's own log of every event it handled, for a kept session only:
+        # writing it slows Orca down.
+        if os.environ.get("TALLYFERN_KEEP_SESSION"):
+            command.append("--debug-file=" + self.orca_log)
+        self.spawn(command, "orca.out")
         wait_until(lambda: self.utterances(), 60, "Orca's greeting")
 
     # -- reading what was said ---------------------------------------------
