@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "ui/accessible_role.h"
+#include "ui/announcer.h"
 #include "ui/character_limit.h"
 #include "ui/entry_list_view.h"
 #include "ui/factoring_window_font.h"
 #include "ui/factoring_window_layout.h"
 #include "ui/key_button.h"
+#include "ui/list_summary.h"
 #include "ui/show_in_front.h"
 #include "ui/tab_order.h"
 #include "ui/twips.h"
@@ -57,11 +59,16 @@ FactoringWindow::FactoringWindow(MemoryList& memoryList, QWidget* mainWindow)
   sentence->setFont(fonts.sentence);
   sentence->adjustSize();
   orderTabsByIndex(*this);
+  announcer_ = new Announcer(this);
+  connect(listView_, &EntryListView::entriesChanged, this, &FactoringWindow::announceList);
   nBox_ = textBox("Text4");
   sBox_ = textBox("Text5");
   aBox_ = textBox("Text1");
   bBox_ = textBox("Text2");
   cBox_ = textBox("Text3");
+  // Out of sight, the quadratic's caption labels its first box rather than
+  // being read out with the factor pairs' sentence.
+  findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(aBox_);
 
   const TwipsRect& opening = factoring_layout::kOpening;
   setGeometry(QRect(pointFromTwips(opening.left, opening.top), openingClientSize()));
@@ -144,12 +151,21 @@ void FactoringWindow::done() {
   hideAndReturnTo(*this, mainWindow_);
 }
 
+// A search that adds nothing says so; one that adds reads out the list.
 void FactoringWindow::searchFactorPairs() {
+  const int before = factorList_.count();
   beepUnless(commands_.searchFactorPairs(textOf(nBox_), textOf(sBox_)));
+  if (factorList_.count() == before) announcer_->saySummary(tr("None found."));
 }
 
 void FactoringWindow::addQuadraticRoots() {
+  const int before = factorList_.count();
   beepUnless(commands_.addQuadraticRoots(textOf(aBox_), textOf(bBox_), textOf(cBox_)));
+  if (factorList_.count() == before) announcer_->saySummary(tr("None found."));
+}
+
+void FactoringWindow::announceList() {
+  announcer_->saySummary(spokenListSummary(tr("Factors"), factorList_));
 }
 
 void FactoringWindow::copySelectedToMemory() { beepUnless(commands_.copySelectedToMemory()); }

@@ -12,6 +12,7 @@ class QLineEdit;
 
 namespace tallyfern {
 
+class Announcer;
 class EntryListView;
 
 // The factoring window: factor pairs of n whose sum or difference is s, and
@@ -44,12 +45,14 @@ class FactoringWindow final : public QWidget, private Focus {
   void toFocusSink() override;
   void buildControls();
   QLineEdit* textBox(const char* name) const;
+  void announceList();
 
   QPointer<QWidget> mainWindow_;
   EntryList factorList_;
   FactoringCommands commands_;
   EntryListView* listView_ = nullptr;
   QWidget* focusSink_ = nullptr;
+  Announcer* announcer_ = nullptr;
   QLineEdit* nBox_ = nullptr;
   QLineEdit* sBox_ = nullptr;
   QLineEdit* aBox_ = nullptr;

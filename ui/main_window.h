@@ -14,6 +14,7 @@ class QMenu;
 
 namespace tallyfern {
 
+class Announcer;
 class CharacterCodesWindow;
 class DisplayLabel;
 class FactoringWindow;
@@ -51,6 +52,7 @@ class MainWindow final : public QWidget, private Focus {
 
  private:
   void toFocusSink() override;
+  void announceDisplay();
   void Form_Load();
   void buildKeypad();
   void buildButtons();
@@ -61,6 +63,7 @@ class MainWindow final : public QWidget, private Focus {
   TapeView* tape_ = nullptr;
   EntryListView* memoryList_ = nullptr;
   FocusSink* focusSink_ = nullptr;
+  Announcer* announcer_ = nullptr;
   KeyButton* viewToggle_ = nullptr;
   QMenu* editMenu_ = nullptr;
   QPointer<FactoringWindow> factoringWindow_;  // until closed through its frame

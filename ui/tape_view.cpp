@@ -6,8 +6,9 @@
 #include <QTextOption>
 
 #include "core/text.h"
-#include "ui/tape_bounds.h"
 #include "ui/qt_text.h"
+#include "ui/tape_accessible.h"
+#include "ui/tape_bounds.h"
 
 namespace tallyfern {
 namespace {
@@ -35,6 +36,7 @@ QString withLongLinesCut(QStringView text, qsizetype longest) {
 }  // namespace
 
 TapeView::TapeView(QWidget* parent) : QPlainTextEdit(parent) {
+  installTapeAccessibility();
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
