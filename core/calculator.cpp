@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/number_text.h"
-#include "core/utf8.h"
+#include "core/text.h"
 #include "core/whole_number.h"
 
 namespace tallyfern {
@@ -152,10 +152,10 @@ void Calculator::CE_Click() {
 
 void Calculator::back_Click() {
   const std::string shown = display_.text();
-  const std::size_t characters = utf8::characterCount(shown);
-  if (characters > 1) {
-    display_.setText(utf8::withoutLastCharacter(shown));
-  } else if (characters == 1) {
+  const std::size_t codePoints = text::codePointCount(shown);
+  if (codePoints > 1) {
+    display_.setText(text::withoutLastCodePoint(shown));
+  } else if (codePoints == 1) {
     display_.setText("0");
   }
   readCurrentFromDisplay();

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/utf8.h"
+#include "core/text.h"
 
 namespace tallyfern {
 
@@ -15,10 +15,14 @@ class Clipboard {
   virtual std::string text() const = 0;
   virtual void setText(const std::string& text) = 0;
 
-  // The first `characters` characters of text(). A clipboard may hold
+  // Whether the clipboard holds this text, as just after setting it: setting
+  // fails while another program keeps hold of the clipboard.
+  virtual bool holds(const std::string& text) const { return this->text() == text; }
+
+  // The first `codePoints` code points of text(). A clipboard may hold
   // megabytes; a clipboard that converts its text can convert only these.
-  virtual std::string textStart(std::size_t characters) const {
-    return std::string(utf8::firstCharacters(text(), characters));
+  virtual std::string textStart(std::size_t codePoints) const {
+    return std::string(text::firstCodePoints(text(), codePoints));
   }
 };
 

@@ -12,7 +12,7 @@ namespace tallyfern {
 // Copy and Paste of the display.
 class ClipboardCommands {
  public:
-  // A paste puts at most this many characters of the clipboard's text on
+  // A paste puts at most this many code points of the clipboard's text on
   // the display, from its start. Whatever the display holds, Add copies into
   // the list, so an unbounded paste let each Add hold megabytes. The start
   // keeps the text's leading number, which is all that a paste brings to the
@@ -24,11 +24,15 @@ class ClipboardCommands {
 
   ClipboardCommands(Calculator& calculator, Display& display, Clipboard& clipboard, Focus& focus);
 
-  // The display text, exactly as shown, goes on the clipboard.
-  void copyDisplay();
-  // The clipboard text, up to kLongestPaste characters of it, becomes the
+  // The display text, exactly as shown, goes on the clipboard. False when
+  // the clipboard would not take it, so the window can beep.
+  bool copyDisplay();
+  // The clipboard text, up to kLongestPaste code points of it, becomes the
   // display text, unchecked, and the operand being entered becomes its
-  // leading-number value.
+  // leading-number value. A text whose leading number lies beyond the range
+  // of a double cannot be an operand: the display shows "Error" instead, as
+  // after a failed command, and the operand becomes its value, 0; so what
+  // the display shows is always what later commands and the tape use.
   void pasteDisplay();
 
  private:

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/number_text.h"
-#include "core/utf8.h"
+#include "core/text.h"
 #include "require.h"
 #include "support/character_codes_labels.h"
 #include "typed_text.h"
@@ -66,21 +66,22 @@ std::string typedCharacter(FuzzedDataProvider& in) {
 }
 
 // An edit of a box holding at most `limit` characters, as the box allows
-// it: typing into a full box is refused, and a paste keeps the whole
-// characters that fit.
+// it: typing into a full box is refused, and a paste, or a text set by an
+// assistive tool, keeps the whole characters that fit.
 std::string edited(const std::string& text, std::size_t limit, FuzzedDataProvider& in) {
-  const std::size_t count = utf8::characterCount(text);
-  switch (in.ConsumeIntegralInRange(0, 4)) {
+  const std::size_t count = text::codePointCount(text);
+  switch (in.ConsumeIntegralInRange(0, 5)) {
     case 0:  // typing at the end
       return count < limit ? text + typedCharacter(in) : text;
     case 1:  // selecting all, then typing
       return typedCharacter(in);
     case 2:  // backspace
-      return utf8::withoutLastCharacter(text);
+      return text::withoutLastCodePoint(text);
     case 3:  // pasting at the end
-      return text + std::string(utf8::firstCharacters(anyText(in), limit - count));
+    case 4:  // an assistive tool setting a text that begins with the box's own
+      return text + std::string(text::firstCodePoints(anyText(in), limit - count));
     default:  // selecting all, then pasting
-      return std::string(utf8::firstCharacters(anyText(in), limit));
+      return std::string(text::firstCodePoints(anyText(in), limit));
   }
 }
 
@@ -129,7 +130,7 @@ class CharacterCodesCase final : public FuzzedWindow {
               "the code box's code shows its character", name);
     }
     require(desk_.labels.characterShown.empty() ||
-                utf8::characterCount(desk_.labels.characterShown) == 1,
+                text::codePointCount(desk_.labels.characterShown) == 1,
             "a code shows as one character", name);
 
     // The character box: a first character of the page shows its code, any

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/utf8.h"
+#include "core/text.h"
 #include "require.h"
 #include "support/calculator_desk.h"
 #include "windows/main_window_command_table.h"
@@ -95,7 +95,7 @@ class MainWindowCase final : public FuzzedWindow {
     }
 
     if (std::string_view(name) == "paste") {
-      require(utf8::characterCount(desk_.display.text()) <= ClipboardCommands::kLongestPaste,
+      require(text::codePointCount(desk_.display.text()) <= ClipboardCommands::kLongestPaste,
               "a paste shows at most kLongestPaste characters", name);
     }
     const Calculator& calculator = desk_.calc;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/accessible_role.h"
+#include "ui/announcer.h"
 #include "ui/character_label.h"
 #include "ui/character_limit.h"
 #include "ui/font_fitting.h"
@@ -104,6 +105,7 @@ CharacterCodesWindow::CharacterCodesWindow(QWidget* mainWindow)
                      rectFromTwips(645, 255, 375, 285), this);
   characterBox_ = makeBox(QStringLiteral("W"), 1, "Text2", tr("Character"),
                           rectFromTwips(615, 795, 255, 285), this);
+  announcer_ = new Announcer(this);
   connect(codeBox_, &QLineEdit::textChanged, this, &CharacterCodesWindow::showCharacterOfCode);
   connect(characterBox_, &QLineEdit::textChanged, this, &CharacterCodesWindow::showCodeOfCharacter);
 
@@ -124,6 +126,7 @@ CharacterCodesWindow::CharacterCodesWindow(QWidget* mainWindow)
 void CharacterCodesWindow::showCharacterOfCode() {
   if (const auto shown = characterForCodeText(codeBox_->text().toStdString())) {
     showResult(characterLabel_, QString::fromStdString(*shown));
+    announcer_->sayResult(characterLabel_->text());
   }
 }
 
@@ -132,6 +135,7 @@ void CharacterCodesWindow::showCodeOfCharacter() {
   const QString character = characterBox_->text().normalized(QString::NormalizationForm_C);
   if (const auto code = codeForCharacterText(character.toStdString())) {
     showResult(codeLabel_, QString::fromStdString(*code));
+    announcer_->sayResult(codeLabel_->text());
   }
 }
 

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace tallyfern {
 
+class Announcer;
+
 // The character codes window: a code typed between the parentheses of
 // Chr$( ) shows its character, a character typed between those of Asc( )
 // shows its code, after every edit. It closes through its frame, which
@@ -33,6 +35,7 @@ class CharacterCodesWindow final : public QWidget {
   QLabel* characterLabel_ = nullptr;
   QLabel* codeLabel_ = nullptr;
   QPushButton* okButton_ = nullptr;
+  Announcer* announcer_ = nullptr;
 };
 
 }  // namespace tallyfern

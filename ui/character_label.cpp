@@ -1,25 +1,17 @@
 #include "ui/character_label.h"
 
 #include <QPainter>
-#include <array>
+
+#include "core/text.h"
 
 namespace tallyfern {
 namespace {
 
-constexpr char16_t kFirstControlPicture = 0x2400;
-
-// The pictures of codes 0 to 32, then that of 127.
-constexpr std::array<const char*, 34> kAbbreviations = {
-    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",  "VT",
-    "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB",
-    "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US",  "SP",  "DEL"};
-
 // The abbreviation drawn for a control picture ("LF" for "␊"), or empty.
 QString controlAbbreviation(const QString& character) {
   if (character.size() != 1) return {};
-  const char16_t c = character[0].unicode();
-  if (c < kFirstControlPicture || c >= kFirstControlPicture + kAbbreviations.size()) return {};
-  return QString::fromLatin1(kAbbreviations[c - kFirstControlPicture]);
+  const std::string_view abbreviation = text::controlAbbreviation(character[0].unicode());
+  return QString::fromLatin1(abbreviation.data(), static_cast<qsizetype>(abbreviation.size()));
 }
 
 }  // namespace

@@ -2,20 +2,19 @@
 
 #include <QMouseEvent>
 
+#include "core/text.h"
 #include "ui/one_line_text.h"
+#include "ui/qt_text.h"
 
 namespace tallyfern {
 namespace {
 
-// More characters than the display can ever show at once.
-constexpr qsizetype kShownCharacters = 200;
-constexpr std::size_t kShownBytes = kShownCharacters * 4;
+constexpr std::size_t kShownBytes = DisplayLabel::kShownCharacters * 4;
 
 QString shownPart(const std::string& text) {
-  const std::size_t from = text.size() > kShownBytes ? text.size() - kShownBytes : 0;
-  QString shown = QString::fromUtf8(text.data() + from, static_cast<qsizetype>(text.size() - from));
-  if (shown.size() > kShownCharacters) shown = shown.right(kShownCharacters);
-  if (!shown.isEmpty() && shown.front().isLowSurrogate()) shown.remove(0, 1);
+  const std::string_view end = text::lastUnits(text, kShownBytes);
+  QString shown = QString::fromUtf8(end.data(), static_cast<qsizetype>(end.size()));
+  shown = qtStringOf(text::lastUnits(utf16Of(shown), std::size_t{DisplayLabel::kShownCharacters})).toString();
   blankControlCharacters(shown);
   return shown;
 }

@@ -14,6 +14,9 @@ class DisplayLabel final : public QLabel, public Display {
   Q_OBJECT
 
  public:
+  // More UTF-16 units than the display can ever show at once.
+  static constexpr qsizetype kShownCharacters = 200;
+
   explicit DisplayLabel(QWidget* parent = nullptr);
 
   std::string text() const override { return text_; }

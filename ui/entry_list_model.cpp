@@ -1,8 +1,8 @@
 #include "ui/entry_list_model.h"
 
-#include <algorithm>
-
+#include "core/text.h"
 #include "ui/one_line_text.h"
+#include "ui/qt_text.h"
 
 namespace tallyfern {
 
@@ -22,13 +22,10 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
   const std::string& text = list_.entries()[static_cast<std::size_t>(index.row())];
   // Only the start of a long entry is converted: it is all that shows.
-  std::size_t converted = std::min(text.size(), std::size_t{kShownCharacters} * 4);
-  while (converted < text.size() && (static_cast<unsigned char>(text[converted]) & 0xC0) == 0x80)
-    --converted;  // never split a character
-  QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(converted));
-  if (shown.size() > kShownCharacters || converted < text.size()) {
-    shown.truncate(kShownCharacters);
-    if (shown.back().isHighSurrogate()) shown.chop(1);
+  const std::string_view converted = text::firstUnits(text, std::size_t{kShownCharacters} * 4);
+  QString shown = QString::fromUtf8(converted.data(), static_cast<qsizetype>(converted.size()));
+  if (shown.size() > kShownCharacters || converted.size() < text.size()) {
+    shown = qtStringOf(text::firstUnits(utf16Of(shown), kShownCharacters)).toString();
     shown += QChar(0x2026);
   }
   blankControlCharacters(shown);

@@ -22,8 +22,15 @@ class EntryListView final : public QListView {
  signals:
   // A double-click on an entry, after the entry was selected.
   void entryDoubleClicked();
+  // Entries came, went or changed.
+  void entriesChanged();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
+  void reportFocusedEntry();
   void showSelection(int selection);
   void takeUsersSelection();
 

@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "ui/accessible_role.h"
+#include "ui/announcer.h"
+#include "ui/character_limit.h"
 #include "ui/entry_list_view.h"
 #include "ui/factoring_window_font.h"
 #include "ui/factoring_window_layout.h"
 #include "ui/key_button.h"
+#include "ui/list_summary.h"
 #include "ui/show_in_front.h"
 #include "ui/tab_order.h"
 #include "ui/twips.h"
@@ -48,11 +51,16 @@ FactoringWindow::FactoringWindow(ListOfEntries& memoryList, Bell& bell, QWidget*
   sentence->setFont(fonts.sentence);
   sentence->adjustSize();
   orderTabsByIndex(*this);
+  announcer_ = new Announcer(this);
+  connect(listView_.get(), &EntryListView::entriesChanged, this, &FactoringWindow::announceList);
   nBox_ = textBox("Text4");
   sBox_ = textBox("Text5");
   aBox_ = textBox("Text1");
   bBox_ = textBox("Text2");
   cBox_ = textBox("Text3");
+  // Out of sight, the quadratic's caption labels its first box rather than
+  // being read out with the factor pairs' sentence.
+  findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(aBox_);
 
   const TwipsRect& opening = factoring_layout::kOpening;
   setGeometry(QRect(pointFromTwips(opening.left, opening.top), openingClientSize()));
@@ -93,7 +101,7 @@ void FactoringWindow::buildControls() {
       }
       case ControlKind::TextBox: {
         auto* box = new QLineEdit(caption, parent);
-        box->setMaxLength(row.maxLength);
+        new CharacterLimit(row.maxLength, box);
         // Four digits fill a box of 26 pixels: Qt's 2-pixel margins inside
         // the frame would push the last one out of sight.
         box->setTextMargins(-2, 0, -2, 0);
@@ -133,8 +141,15 @@ QLineEdit* FactoringWindow::textBox(const char* name) const {
 void FactoringWindow::run(const FactoringCommand& command) {
   const FactoringBoxes boxes{textOf(nBox_), textOf(sBox_), textOf(aBox_), textOf(bBox_),
                              textOf(cBox_)};
+  const int before = factorList_.count();
   if (!command.run(commands_, boxes)) bell_.ring();
+  if (command.searches && factorList_.count() == before)
+    announcer_->saySummary(tr("None found."));
   if (command.hidesWindow) hideAndReturnTo(*this, mainWindow_);
+}
+
+void FactoringWindow::announceList() {
+  announcer_->saySummary(spokenListSummary(tr("Factors"), factorList_));
 }
 
 void FactoringWindow::toFocusSink() { focusSink_->setFocus(Qt::OtherFocusReason); }

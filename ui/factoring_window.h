@@ -15,6 +15,7 @@ class QLineEdit;
 
 namespace tallyfern {
 
+class Announcer;
 class EntryListView;
 
 // The factoring window: factor pairs of n whose sum or difference is s, and
@@ -42,6 +43,7 @@ class FactoringWindow final : public QWidget, private Focus {
   void toFocusSink() override;
   void buildControls();
   QLineEdit* textBox(const char* name) const;
+  void announceList();
 
   Bell& bell_;
   QPointer<QWidget> mainWindow_;
@@ -49,6 +51,7 @@ class FactoringWindow final : public QWidget, private Focus {
   FactoringCommands commands_;
   std::unique_ptr<EntryListView> listView_;  // after the list it shows, so it goes first
   QWidget* focusSink_ = nullptr;
+  Announcer* announcer_ = nullptr;
   QLineEdit* nBox_ = nullptr;
   QLineEdit* sBox_ = nullptr;
   QLineEdit* aBox_ = nullptr;

@@ -14,7 +14,7 @@ const std::array<FactoringControl, 17> kFactoringControls = {{
     {"SSTab1", ControlKind::Container, "", {225, 135, 4110, 1725}, false, 6, 0,
      "Factor pairs", "Finds the factor pairs of n whose sum or difference is s", nullptr},
     {"List1", ControlKind::List, "", {240, 2025, 2580, 2010}, false, 0, 0,
-     "Factoring list", nullptr, nullptr},
+     "Factors", nullptr, nullptr},
     {"OK", ControlKind::Button, "Done", {3105, 2010, 1245, 495}, false, 1, 0,
      nullptr, "Hide the factoring window", "done"},
     {"Command2", ControlKind::Button, "Copy to Mem", {3105, 2670, 1260, 345}, false, 2, 0,

@@ -6,14 +6,8 @@ namespace tallyfern {
 
 FocusSink::FocusSink(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(tr("Display"));
   setAccessibleDescription(tr("Type A to add the display to the memory list"));
-}
-
-// Setting the name sends the name-changed event screen readers listen for;
-// a display set again to what it shows says nothing new.
-void FocusSink::followDisplay(const QString& shown) {
-  const QString name = tr("Display %1").arg(shown).trimmed();
-  if (name != accessibleName()) setAccessibleName(name);
 }
 
 void FocusSink::keyPressEvent(QKeyEvent* event) {

@@ -6,17 +6,14 @@
 namespace tallyfern {
 
 // An invisible control that takes the keyboard focus after most commands
-// and reports every character typed while it holds it. Screen readers hear
-// the display through it: its accessible name follows the display ("Display
-// 15"), so they read it out as the focus comes back after a command, and
-// again whenever the display changes while it holds the focus.
+// and reports every character typed while it holds it. Screen readers meet
+// it as "Display"; the results themselves they hear from the window's
+// announcer, wherever the focus is.
 class FocusSink final : public QWidget {
   Q_OBJECT
 
  public:
   explicit FocusSink(QWidget* parent = nullptr);
-
-  void followDisplay(const QString& shown);
 
  signals:
   void characterTyped(std::int16_t code);

@@ -112,12 +112,23 @@ GraphWindow::GraphWindow(const GraphPlan& plan, QWidget* mainWindow) : mainWindo
 
   standOnZeroLine(zeroLabel, plan, scale);
   standOnZeroLine(countLabel, plan, scale);
+
+  // What the picture shows, for those who cannot see it: screen readers
+  // read a window's description as it becomes active.
+  const QString least = QString::fromStdString(plan.leastText);
+  const QString greatest = QString::fromStdString(plan.greatestText);
+  const QString summary = plan.count == 1
+                              ? tr("Graph of 1 entry, from %1 to %2").arg(least, greatest)
+                              : tr("Graph of %1 entries, from %2 to %3")
+                                    .arg(QString::number(plan.count), least, greatest);
+  setAccessibleDescription(summary);
 }
 
 QLabel* GraphWindow::addLabel(const char* name, const std::string& text, const char* description,
                               int left, int top) {
   auto* label = new QLabel(QString::fromStdString(text), this);
   label->setObjectName(QString::fromLatin1(name));
+  label->setAccessibleName(tr(description) + QStringLiteral(": ") + label->text());
   label->setAccessibleDescription(tr(description));
   label->move(pointFromTwips(left, top));
   label->adjustSize();

@@ -13,6 +13,7 @@
 
 #include "core/number_text.h"
 #include "ui/accessible_role.h"
+#include "ui/announcer.h"
 #include "ui/character_codes_window.h"
 #include "ui/display_label.h"
 #include "ui/entry_list_view.h"
@@ -20,6 +21,7 @@
 #include "ui/focus_sink.h"
 #include "ui/graph_window.h"
 #include "ui/key_button.h"
+#include "ui/list_summary.h"
 #include "ui/main_window_layout.h"
 #include "ui/show_in_front.h"
 #include "ui/svg_picture.h"
@@ -39,6 +41,17 @@ QLabel* makeLabel(const QString& caption, const TwipsRect& place, QWidget* paren
   label->setGeometry(toRect(place));
   return label;
 }
+
+// Gives the focus sink the focus without a word: for the commands that open
+// a window, which speaks for itself.
+class QuietFocus final : public Focus {
+ public:
+  explicit QuietFocus(QWidget& sink) : sink_(sink) {}
+  void toFocusSink() override { sink_.setFocus(Qt::OtherFocusReason); }
+
+ private:
+  QWidget& sink_;
+};
 
 }  // namespace
 
@@ -69,8 +82,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   focusSink_ = new FocusSink(this);
   focusSink_->setObjectName(QStringLiteral("Picture1"));
   focusSink_->setGeometry(toRect(layout::kFocusSink));
-  focusSink_->followDisplay(display_->QLabel::text());
-  connect(display_, &DisplayLabel::shownTextChanged, focusSink_, &FocusSink::followDisplay);
+  announcer_ = new Announcer(this);
+  connect(display_, &DisplayLabel::shownTextChanged, this, &MainWindow::announceDisplay);
 
   tape_ = new TapeView(this);
   Focus& focus = *this;
@@ -151,6 +164,9 @@ void MainWindow::buildTapeAndMemory() {
   memoryList_->setAccessibleName(tr("Memory"));
   memoryList_->setGeometry(toRect(layout::kMemoryList));
   memoryList_->setProperty("tabIndex", layout::kMemoryListTabIndex);
+  connect(memoryList_.get(), &EntryListView::entriesChanged, this, [this] {
+    announcer_->saySummary(spokenListSummary(tr("Memory"), commands_->memoryList));
+  });
 
   focusSink_->setProperty("tabIndex", layout::kFocusSinkTabIndex);
   connect(focusSink_, &FocusSink::characterTyped, this, [this](std::int16_t code) {
@@ -165,10 +181,10 @@ void MainWindow::buildEditMenu() {
   editMenu_->setObjectName(QStringLiteral("mnuEdit"));
   QAction* copy = editMenu_->addAction(tr("Copy"));
   copy->setObjectName(QStringLiteral("mnuCopy"));
-  connect(copy, &QAction::triggered, this, [this] { commands_->clipboard.copyDisplay(); });
+  connect(copy, &QAction::triggered, this, [this] { run("copy"); });
   QAction* paste = editMenu_->addAction(tr("Paste"));
   paste->setObjectName(QStringLiteral("mnuPaste"));
-  connect(paste, &QAction::triggered, this, [this] { commands_->clipboard.pasteDisplay(); });
+  connect(paste, &QAction::triggered, this, [this] { run("paste"); });
 }
 
 // The Tab key visits the controls in the order of their tab indexes.
@@ -217,17 +233,20 @@ void MainWindow::run(std::string_view role) {
 }
 
 void MainWindow::btnChar_Click() {
-  toFocusSink();
+  QuietFocus(*focusSink_).toFocusSink();
   if (!characterCodes_) characterCodes_ = new CharacterCodesWindow(this);
   showInFront(*characterCodes_);
 }
 
-void MainWindow::drawGraph() { openGraphWindow(commands_->memoryList, *this, this); }
+void MainWindow::drawGraph() {
+  QuietFocus focus(*focusSink_);
+  openGraphWindow(commands_->memoryList, focus, this);
+}
 
 // One factoring window, shown without blocking; made afresh only after its
 // frame closed it.
 void MainWindow::openFactoringWindow() {
-  toFocusSink();
+  QuietFocus(*focusSink_).toFocusSink();
   if (!factoringWindow_)
     factoringWindow_ = new FactoringWindow(commands_->memoryList, *bell_, this);
   showInFront(*factoringWindow_);
@@ -237,7 +256,17 @@ void MainWindow::displayMouseUp(Qt::MouseButton button, QPoint globalPosition) {
   if (button == Qt::RightButton) editMenu_->popup(globalPosition);
 }
 
-void MainWindow::toFocusSink() { focusSink_->setFocus(Qt::OtherFocusReason); }
+// Every command that gives the focus sink the focus ends with the display
+// spoken, an operator too, which leaves the display as it was.
+void MainWindow::toFocusSink() {
+  focusSink_->setFocus(Qt::OtherFocusReason);
+  announceDisplay();
+}
+
+void MainWindow::announceDisplay() {
+  const QString shown = display_->QLabel::text();
+  announcer_->sayResult(shown.trimmed().isEmpty() ? tr("blank") : shown);
+}
 
 void MainWindow::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);

@@ -17,6 +17,7 @@ class QMenu;
 
 namespace tallyfern {
 
+class Announcer;
 class CharacterCodesWindow;
 class DisplayLabel;
 class FactoringWindow;
@@ -58,6 +59,7 @@ class MainWindow final : public QWidget, private Focus {
 
  private:
   void toFocusSink() override;
+  void announceDisplay();
   void Form_Load();
   void buildKeypad();
   void buildButtons();
@@ -67,6 +69,7 @@ class MainWindow final : public QWidget, private Focus {
   DisplayLabel* display_ = nullptr;
   TapeView* tape_ = nullptr;
   FocusSink* focusSink_ = nullptr;
+  Announcer* announcer_ = nullptr;
   KeyButton* viewToggle_ = nullptr;
   QMenu* editMenu_ = nullptr;
   QPointer<FactoringWindow> factoringWindow_;  // until closed through its frame

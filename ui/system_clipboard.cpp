@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "core/text.h"
+#include "ui/qt_text.h"
+
 namespace tallyfern {
 
 std::string SystemClipboard::text() const {
@@ -10,18 +13,19 @@ std::string SystemClipboard::text() const {
 }
 
 // Only the start is converted to UTF-8: Qt has already decoded the whole text.
-std::string SystemClipboard::textStart(std::size_t characters) const {
+std::string SystemClipboard::textStart(std::size_t codePoints) const {
   const QString text = QGuiApplication::clipboard()->text();
-  qsizetype end = 0;
-  for (std::size_t started = 0; end < text.size(); ++end) {
-    if (!text[end].isLowSurrogate() && started++ == characters) break;
-  }
-  const QByteArray start = QStringView(text).first(end).toUtf8();
+  const QByteArray start = qtStringOf(text::firstCodePoints(utf16Of(text), codePoints)).toUtf8();
   return std::string(start.constData(), static_cast<std::size_t>(start.size()));
 }
 
 void SystemClipboard::setText(const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+// While the program owns the clipboard, Qt answers from its own copy.
+bool SystemClipboard::holds(const std::string& text) const {
+  return QGuiApplication::clipboard()->text() == QString::fromStdString(text);
 }
 
 }  // namespace tallyfern

@@ -9,7 +9,8 @@ class SystemClipboard final : public Clipboard {
  public:
   std::string text() const override;
   void setText(const std::string& text) override;
-  std::string textStart(std::size_t characters) const override;
+  bool holds(const std::string& text) const override;
+  std::string textStart(std::size_t codePoints) const override;
 };
 
 }  // namespace tallyfern

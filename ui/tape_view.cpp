@@ -5,16 +5,13 @@
 #include <QTextCursor>
 #include <QTextOption>
 
+#include "core/text.h"
+#include "ui/qt_text.h"
+#include "ui/tape_accessible.h"
+#include "ui/tape_bounds.h"
+
 namespace tallyfern {
 namespace {
-
-// The last `longest` characters of line, without half a surrogate pair.
-QStringView lineEnd(QStringView line, qsizetype longest) {
-  if (line.size() <= longest) return line;
-  QStringView end = line.last(longest);
-  if (end.front().isLowSurrogate()) end = end.sliced(1);
-  return end;
-}
 
 // The characters that end a line when a text is inserted into the box.
 bool isLineBreak(QChar c) {
@@ -23,34 +20,23 @@ bool isLineBreak(QChar c) {
 }
 
 // The text with each of its lines cut down to its last `longest` characters.
-QString withLongLinesCut(const QString& text, qsizetype longest) {
+QString withLongLinesCut(QStringView text, qsizetype longest) {
   QString cut;
   qsizetype lineStart = 0;
   for (qsizetype i = 0; i <= text.size(); ++i) {
     if (i < text.size() && !isLineBreak(text[i])) continue;
-    cut += lineEnd(QStringView(text).sliced(lineStart, i - lineStart), longest);
+    cut += qtStringOf(text::lastUnits(utf16Of(text.sliced(lineStart, i - lineStart)),
+                                      static_cast<std::size_t>(longest)));
     if (i < text.size()) cut += text[i];
     lineStart = i + 1;
   }
   return cut;
 }
 
-// Cuts a block's text down to its last `longest` characters.
-void keepLineEnd(const QTextBlock& block, qsizetype longest) {
-  if (!block.isValid()) return;
-  const int length = block.length() - 1;  // without the block's line break
-  if (length <= longest) return;
-  const QString text = block.text();
-  const QStringView end = lineEnd(text, longest);
-  QTextCursor cut(block);
-  cut.setPosition(block.position() + length - static_cast<int>(end.size()),
-                  QTextCursor::KeepAnchor);
-  cut.removeSelectedText();
-}
-
 }  // namespace
 
 TapeView::TapeView(QWidget* parent) : QPlainTextEdit(parent) {
+  installTapeAccessibility();
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -59,6 +45,7 @@ TapeView::TapeView(QWidget* parent) : QPlainTextEdit(parent) {
   option.setAlignment(Qt::AlignRight);
   document()->setDefaultTextOption(option);
   setAccessibleName(tr("Paper Tape"));
+  new TapeBounds(kLongestLine, kMostCharacters, document());
 }
 
 // The cursor is placed straight at the end, in one edit block: moving it
@@ -77,19 +64,17 @@ void TapeView::MyPrint(std::string_view txt) {
   ensureCursorVisible();
 }
 
+QString TapeView::withinBounds(QStringView text) {
+  const QStringView end =
+      qtStringOf(text::lastUnits(utf16Of(text), static_cast<std::size_t>(kMostCharacters)));
+  return withLongLinesCut(end, kLongestLine);
+}
+
 void TapeView::insertFromMimeData(const QMimeData* source) {
   if (!source || !source->hasText() || isReadOnly()) return;
   QMimeData cut;
-  cut.setText(withLongLinesCut(source->text(), kLongestPastedLine));
-
-  // The first and the last pasted line join the text around the selection.
-  QTextCursor edit = textCursor();
-  const int firstLine = document()->findBlock(edit.selectionStart()).blockNumber();
-  edit.beginEditBlock();
+  cut.setText(withinBounds(source->text()));
   QPlainTextEdit::insertFromMimeData(&cut);
-  keepLineEnd(textCursor().block(), kLongestPastedLine);
-  keepLineEnd(document()->findBlockByNumber(firstLine), kLongestPastedLine);
-  edit.endEditBlock();
   ensureCursorVisible();
 }
 

@@ -31,7 +31,7 @@ std::string characterOfCode(std::uint8_t code);
 // the no-break space (160) are blanks and show as such.
 std::string shownCharacterOfCode(std::uint8_t code);
 
-// The code of a text's first character (code point). A character the page
+// The code of a text's first code point. A character the page
 // lacks ("あ", an emoji), like a malformed text, gets 63, the "?" a
 // conversion to the page puts in its place.
 std::uint8_t codeOfCharacter(std::string_view text);

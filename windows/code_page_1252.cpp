@@ -32,8 +32,10 @@ std::optional<std::uint8_t> codeOf(char32_t character) {
   return static_cast<std::uint8_t>(found - kTable.begin());
 }
 
+// Among the typographic codes, the unassigned ones are those the table maps
+// to the C1 control character of their own number.
 bool isUnassigned(std::uint8_t code) {
-  return code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D;
+  return code >= 0x80 && code < 0xA0 && kTable[code] == code;
 }
 
 }  // namespace tallyfern::codepage1252

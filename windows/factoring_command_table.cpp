@@ -12,34 +12,34 @@ using Boxes = FactoringBoxes;
 const std::array<FactoringCommand, 7> kFactoringCommands = {{
     {"factor-pairs",
      [](FactoringCommands& c, const Boxes& boxes) { return c.searchFactorPairs(boxes.n, boxes.s); },
-     false, false},
+     false, false, true},
     {"quadratic-roots",
      [](FactoringCommands& c, const Boxes& boxes) {
        return c.addQuadraticRoots(boxes.a, boxes.b, boxes.c);
      },
-     false, false},
+     false, false, true},
     {"copy-to-memory", [](FactoringCommands& c, const Boxes&) { return c.copySelectedToMemory(); },
-     true, false},
+     true, false, false},
     {"copy-all-to-memory", [](FactoringCommands& c, const Boxes&) { return c.copyAllToMemory(); },
-     true, false},
+     true, false, false},
     {"remove",
      [](FactoringCommands& c, const Boxes&) {
        c.removeSelected();
        return true;
      },
-     false, false},
+     false, false, false},
     {"remove-all",
      [](FactoringCommands& c, const Boxes&) {
        c.removeAll();
        return true;
      },
-     false, false},
+     false, false, false},
     {"done",
      [](FactoringCommands& c, const Boxes&) {
        c.done();
        return true;
      },
-     false, true},
+     false, true, false},
 }};
 
 const FactoringCommand* findFactoringCommand(std::string_view role) {

@@ -21,6 +21,7 @@ struct FactoringCommand {
   bool (*run)(FactoringCommands&, const FactoringBoxes&);
   bool touchesMemoryList;  // may append to the memory list
   bool hidesWindow;        // Done: the window hides once the focus is on its sink
+  bool searches;           // adds what it finds to the window's list, and says when it finds none
 };
 
 extern const std::array<FactoringCommand, 7> kFactoringCommands;

@@ -64,7 +64,7 @@ const std::array<MainWindowCommand, 50> kMainWindowCommands = {{
     keeping("clear-all", always<[](Commands& c) { c.calculator.CE_Click(); }>),
     keeping("backspace", always<[](Commands& c) { c.calculator.back_Click(); }>),
     keeping("equals", always<[](Commands& c) { c.calculator.equal_Click(); }>),
-    keeping("copy", always<[](Commands& c) { c.clipboard.copyDisplay(); }>),
+    keeping("copy", [](Commands& c) { return c.clipboard.copyDisplay(); }),
     keeping("paste", always<[](Commands& c) { c.clipboard.pasteDisplay(); }>),
     keeping("sine", always<[](Commands& c) { c.scientific.btnSin_Click(); }>),
     keeping("cosine", always<[](Commands& c) { c.scientific.btnCos_Click(); }>),

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "support/calculator_desk.h"
 
@@ -36,6 +37,39 @@ TEST_F(ClipboardFixture, PasteShowsTheTextAndTakesItsLeadingNumber) {
   }
 }
 
+// A clipboard that another program keeps hold of.
+class HeldClipboard final : public Clipboard {
+ public:
+  std::string text() const override { return "theirs"; }
+  void setText(const std::string&) override {}
+};
+
+TEST_F(ClipboardFixture, CopyTellsWhetherTheClipboardTookTheText) {
+  display.setText("42");
+  EXPECT_TRUE(commands.copyDisplay());
+  HeldClipboard held;
+  ClipboardCommands refused(calc, display, held, focus);
+  EXPECT_FALSE(refused.copyDisplay());
+  EXPECT_EQ(display.text(), "42");
+}
+
+// The display shows "Error" for a number no double holds, and the operand
+// and the tape follow it, as 0, whatever the operand was before.
+TEST_F(ClipboardFixture, APasteBeyondTheDoubleRangeIsAnErrorEverythingAgreesOn) {
+  for (const std::string& pasted :
+       std::vector<std::string>{"1e309", "-1e309", "1e400 and more", std::string(400, '7')}) {
+    tape = {};
+    type("clear-all 5 plus 2");
+    clipboard.setText(pasted);
+    commands.pasteDisplay();
+    EXPECT_EQ(display.text(), "Error") << pasted;
+    EXPECT_EQ(calc.current(), 0.0) << pasted;
+    type("equals");
+    EXPECT_EQ(display.text(), "5") << pasted;
+    EXPECT_EQ(tape.lines().front(), "5 + 0") << pasted;
+  }
+}
+
 TEST_F(ClipboardFixture, PastedOperandJoinsThePendingOperation) {
   clipboard.setText("12abc");
   commands.pasteDisplay();
@@ -56,8 +90,8 @@ TEST_F(ClipboardFixture, PasteKeepsTheStartOfALongTextAndAFiniteOperand) {
     std::string shown;
     double operand;
   } cases[] = {
-      {"1e999", "1e999", -1},
-      {std::string(kLongest, '9'), std::string(kLongest, '9'), -1},  // beyond a double: kept
+      {"1e999", "Error", 0},
+      {std::string(kLongest, '9'), "Error", 0},  // beyond a double
       {"12 apples" + std::string(10'000'000, 'x'), "12 apples" + std::string(kLongest - 9, 'x'),
        12},
       {withData, withData.substr(0, kLongest), 44444},

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "counting_bell.h"
+#include "ui/character_limit.h"
 #include "ui/entry_list_view.h"
 #include "ui/key_button.h"
 #include "window_driver.h"
@@ -52,6 +53,10 @@ class FactoringWindowTest : public QObject {
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
   }
   QLineEdit* box(const char* name) const { return factoring()->findChild<QLineEdit*>(name); }
+  int characterLimit(const char* name) const {
+    const auto* limit = qobject_cast<const tallyfern::CharacterLimit*>(box(name)->validator());
+    return limit ? limit->maximum() : -1;
+  }
   QPushButton* button(const char* name) const { return factoring()->findChild<QPushButton*>(name); }
   FactoringWindow* factoring() const {
     return WindowDriver::toolWindow<FactoringWindow>("frmFactor");
@@ -89,8 +94,8 @@ void FactoringWindowTest::opensEmptyWithTheFocusOnItsList() {
   const QList<std::pair<const char*, QString>> texts = {
       {"Text4", ""}, {"Text5", ""}, {"Text1", "00000"}, {"Text2", "00000"}, {"Text3", "00000"}};
   for (const auto& [name, text] : texts) QCOMPARE(box(name)->text(), text);
-  for (const char* name : {"Text1", "Text2", "Text3"}) QCOMPARE(box(name)->maxLength(), 5);
-  for (const char* name : {"Text4", "Text5"}) QCOMPARE(box(name)->maxLength(), 4);
+  for (const char* name : {"Text1", "Text2", "Text3"}) QCOMPARE(characterLimit(name), 5);
+  for (const char* name : {"Text4", "Text5"}) QCOMPARE(characterLimit(name), 4);
   for (QWidget* control : window->findChildren<QWidget*>()) {
     if (control->objectName().isEmpty() || control->objectName().startsWith("qt_")) continue;
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);

@@ -253,11 +253,10 @@ void MainWindowTest::copyAndPasteRoundTripTheDisplay() {
 void MainWindowTest::pasteOfAnythingTheClipboardHoldsIsHarmless_data() {
   QTest::addColumn<QVariant>("copied");  // a text, an image, or nothing
   QTest::addColumn<QString>("shown");
-  const QString longest(ClipboardCommands::kLongestPaste, '1');
   const QString binary = QString(QChar(0)) + "\x01\x7f" + QChar(0xFFFF);
   QTest::newRow("nothing") << QVariant() << "";
   QTest::newRow("only an image") << QVariant(QImage(8, 8, QImage::Format_RGB32)) << "";
-  QTest::newRow("ten megabytes of digits") << QVariant(QString(10'000'000, '1')) << longest;
+  QTest::newRow("ten megabytes of digits") << QVariant(QString(10'000'000, '1')) << "Error";  // beyond a double
   QTest::newRow("several lines") << QVariant(QStringLiteral("3\n4\n5")) << "3\n4\n5";
   QTest::newRow("binary") << QVariant(binary) << binary;
 }

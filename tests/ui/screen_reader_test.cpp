@@ -5,6 +5,7 @@
 #include <QAccessibleBridge>
 #include <QAccessibleBridgePlugin>
 #include <QApplication>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QtPlugin>
 #include <QtTest>
@@ -36,8 +37,30 @@ void walk(QAccessibleInterface* node, QList<QAccessibleInterface*>& found) {
   }
 }
 
-using Heard = std::pair<QAccessible::Event, QObject*>;
+struct Heard {
+  QAccessible::Event type;
+  QObject* object;
+  int child;
+};
 std::vector<Heard> heard;
+
+// The notifications that appeared, by their text, in the order they did.
+QStringList notificationsShown() {
+  QStringList shown;
+  for (const Heard& event : heard) {
+    if (event.type != QAccessible::ObjectShow) continue;
+    QAccessibleInterface* shownObject = QAccessible::queryAccessibleInterface(event.object);
+    if (shownObject && shownObject->role() == QAccessible::Notification)
+      shown << shownObject->text(QAccessible::Name);
+  }
+  return shown;
+}
+
+bool focusReportedFor(const QObject* object) {
+  return std::any_of(heard.begin(), heard.end(), [object](const Heard& event) {
+    return event.type == QAccessible::Focus && event.object == object;
+  });
+}
 
 // Hears what the program tells assistive technology, as the desktop's
 // bridge (AT-SPI on Linux) does, on any platform: updates reach the bridges
@@ -46,7 +69,7 @@ class Listener final : public QAccessibleBridge {
  public:
   void setRootObject(QAccessibleInterface* /*root*/) override {}
   void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
-    heard.emplace_back(event->type(), event->object());
+    heard.push_back({event->type(), event->object(), event->child()});
   }
 };
 
@@ -79,8 +102,14 @@ class ScreenReaderTest : public QObject {
 
   void everyWindowIsATitledFrameOfSpeakableControls();
   void theViewToggleIsNamedForTheViewItLeadsTo();
-  void eachNewDisplayIsAnnouncedWhereTheFocusIs_data();
-  void eachNewDisplayIsAnnouncedWhereTheFocusIs();
+  void eachCommandsResultIsAnnouncedOnce_data();
+  void eachCommandsResultIsAnnouncedOnce();
+  void onlyTheControlWithTheFocusIsReportedFocused();
+  void enteringAListReportsTheEntryToStartFrom();
+  void theTapeReadsLineByLineWithItsRuleUnsaid();
+  void theGraphWindowSaysWhatItShows();
+  void theToolWindowsAnnounceTheirResults_data();
+  void theToolWindowsAnnounceTheirResults();
 
  private:
   std::unique_ptr<WindowDriver> driver_;
@@ -121,41 +150,158 @@ void ScreenReaderTest::theViewToggleIsNamedForTheViewItLeadsTo() {
   }
 }
 
-void ScreenReaderTest::eachNewDisplayIsAnnouncedWhereTheFocusIs_data() {
+void ScreenReaderTest::eachCommandsResultIsAnnouncedOnce_data() {
   QTest::addColumn<QString>("before");
-  QTest::addColumn<QString>("key");
-  QTest::addColumn<QString>("announced");
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QString>("announced");  // a pattern of the whole text
   QTest::newRow("a digit") << ""
                            << "7"
-                           << "Display 7";
+                           << "7";
+  QTest::newRow("an operator") << "4"
+                               << "plus"
+                               << "4";
   QTest::newRow("a result") << "1 plus 2"
                             << "equals"
-                            << "Display 3";
+                            << "3";
   QTest::newRow("an error") << "8 divide 0"
                             << "equals"
-                            << "Display Error";
+                            << "Error";
   QTest::newRow("a function") << "9"
                               << "square"
-                              << "Display 81";
+                              << "81";
+  QTest::newRow("the same display again") << "5"
+                                          << "clear-all clear 5"
+                                          << "5";
+  QTest::newRow("an entry added") << "5 add clear 6"
+                                  << "add"
+                                  << "Memory: 5, 6.*";
+  QTest::newRow("a sort") << "6 add clear 5 add"
+                          << "sort-up"
+                          << "Memory: 5, 6.*";
 }
 
-// The focus sink holds the focus when the display changes; its name follows
-// the display, and screen readers speak the new name of the control that has
-// the focus.
-void ScreenReaderTest::eachNewDisplayIsAnnouncedWhereTheFocusIs() {
+// A command's outcome appears as one notification, after the command, with
+// the focus left where the command puts it.
+void ScreenReaderTest::eachCommandsResultIsAnnouncedOnce() {
   QFETCH(QString, before);
-  QFETCH(QString, key);
+  QFETCH(QString, command);
   QFETCH(QString, announced);
   driver_->click(before);
+  QCoreApplication::processEvents();
   heard.clear();
-  driver_->click(key);
+  driver_->click(command);
+  QCoreApplication::processEvents();
 
-  QWidget* focus = QApplication::focusWidget();
-  QCOMPARE(focus->objectName(), QStringLiteral("Picture1"));
-  const auto namesOfFocus =
-      std::count(heard.begin(), heard.end(), Heard(QAccessible::NameChanged, focus));
-  QCOMPARE(namesOfFocus, 1);
-  QCOMPARE(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name), announced);
+  const QStringList shown = notificationsShown();
+  QCOMPARE(shown.size(), 1);
+  QVERIFY2(
+      QRegularExpression(QRegularExpression::anchoredPattern(announced)).match(shown[0]).hasMatch(),
+      qPrintable(shown[0]));
+  QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
+}
+
+// The list box's current entry moves as entries are added while the focus
+// sink keeps the focus: assistive technology must not hear of a focused
+// entry then, only once the list itself takes the focus.
+void ScreenReaderTest::onlyTheControlWithTheFocusIsReportedFocused() {
+  heard.clear();
+  driver_->click("1 add 2 add remove 3 add");
+  QCoreApplication::processEvents();
+  tallyfern::EntryListView* list = driver_->memoryList();
+  QVERIFY(!focusReportedFor(list));
+  QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
+}
+
+void ScreenReaderTest::enteringAListReportsTheEntryToStartFrom() {
+  driver_->click("4 add 5 add sort-down");
+  tallyfern::EntryListView* list = driver_->memoryList();
+  list->clearFocus();
+  heard.clear();
+  list->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  const auto entryFocus = std::find_if(heard.begin(), heard.end(), [list](const Heard& event) {
+    return event.type == QAccessible::Focus && event.object == list && event.child >= 0;
+  });
+  QVERIFY(entryFocus != heard.end());
+  QCOMPARE(entryFocus->child, list->list().selection() < 0 ? 0 : list->list().selection());
+}
+
+// Each line of the tape lies below the one before it, as a review of the
+// screen meets it, and the rule under a sum reads as blanks.
+void ScreenReaderTest::theTapeReadsLineByLineWithItsRuleUnsaid() {
+  driver_->click("1 plus 2 equals clear 4 times 5 equals");
+  auto* tape = driver_->window().findChild<QWidget*>("Text1");
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(tape)->textInterface();
+  QVERIFY(text);
+
+  QStringList lines;
+  QList<int> tops;
+  for (int offset = 0; offset < text->characterCount();) {
+    int start = 0;
+    int end = 0;
+    lines << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).trimmed();
+    QCOMPARE(start, offset);
+    tops << text->characterRect(start).top();
+    offset = end + 1;  // past the line break
+  }
+  const QStringList expected = {"1 + 2", "", "3", "4 x 5", "", "20"};
+  QCOMPARE(lines, expected);
+  for (int line = 1; line < tops.size(); ++line) QVERIFY(tops[line] > tops[line - 1]);
+  QCOMPARE(text->text(0, text->characterCount()).size(), text->characterCount());
+}
+
+void ScreenReaderTest::theGraphWindowSaysWhatItShows() {
+  driver_->click("5 add clear 2 0 0 add clear 2 sign add graph");
+  QWidget* graph = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String("frmGraphTemp")) graph = window;
+  }
+  QVERIFY(graph);
+  QCOMPARE(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description),
+           QStringLiteral("Graph of 3 entries, from -2 to 200"));
+}
+
+void ScreenReaderTest::theToolWindowsAnnounceTheirResults_data() {
+  QTest::addColumn<QString>("opener");
+  QTest::addColumn<QStringList>("typed");  // box, text, box, text...
+  QTest::addColumn<QString>("button");     // clicked last, if any
+  QTest::addColumn<QString>("announced");
+  QTest::newRow("a code") << "char" << QStringList{"Text1", "65"} << ""
+                          << "A";
+  QTest::newRow("a character") << "char" << QStringList{"Text2", "a"} << ""
+                               << "97";
+  QTest::newRow("factor pairs") << "factor" << QStringList{"Text4", "36", "Text5", "13"}
+                                << "Command6"
+                                << "Factors: 4, 9, 9, 4.";
+  QTest::newRow("no factor pairs")
+      << "factor" << QStringList{"Text4", "7", "Text5", "2"} << "Command6"
+      << "None found.";
+}
+
+// Each change of a box, and the button, is answered by a notification: the
+// last one tells the result, and only once.
+void ScreenReaderTest::theToolWindowsAnnounceTheirResults() {
+  QFETCH(QString, opener);
+  QFETCH(QStringList, typed);
+  QFETCH(QString, button);
+  QFETCH(QString, announced);
+  driver_->click(opener);
+  const char* name = opener == QLatin1String("char") ? "frmChar" : "frmFactor";
+  QWidget* window = WindowDriver::toolWindow(name);
+  QVERIFY(window);
+  heard.clear();
+  for (int i = 0; i + 1 < typed.size(); i += 2) {
+    auto* box = window->findChild<QLineEdit*>(typed[i]);
+    box->selectAll();
+    QTest::keyClicks(box, typed[i + 1]);
+    QCoreApplication::processEvents();
+  }
+  if (!button.isEmpty()) QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  const QStringList shown = notificationsShown();
+  QVERIFY(!shown.isEmpty());
+  QCOMPARE(shown.back(), announced);
+  QCOMPARE(shown.count(announced), 1);
 }
 
 QTEST_MAIN(ScreenReaderTest)

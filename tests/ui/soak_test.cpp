@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -121,10 +122,12 @@ class SoakSession {
   // The character codes window.
   Step openCharacterCodes();
   Step editCharacterCodeBox();
+  QString assistiveEdit(QLineEdit* edited);
   Step hideOrCloseCharacterCodes(bool throughFrame);
   // The factoring window.
   Step openFactoring();
   Step typeIntoFactoringBox(bool paste);
+  Step assistiveEditOfFactoringBox();
   Step factoringCommand(const char* role);
   Step clickFactoringEntry();
   Step hideOrCloseFactoring(bool throughFrame);
@@ -174,6 +177,7 @@ SoakSession::SoakSession(quint32 seed) : random_(seed) {
       {2, [this] { return openFactoring(); }},
       {8, [this] { return typeIntoFactoringBox(false); }},
       {2, [this] { return typeIntoFactoringBox(true); }},
+      {2, [this] { return assistiveEditOfFactoringBox(); }},
       {5, [this] { return factoringCommand("factor-pairs"); }},
       {2, [this] { return factoringCommand("quadratic-roots"); }},
       {4, [this] { return clickFactoringEntry(); }},
@@ -303,8 +307,10 @@ Step SoakSession::editCharacterCodeBox() {
   const bool codeBox = pick(2) == 0;
   QLineEdit* edited = box(characterCodes_, codeBox ? "Text1" : "Text2");
   const QString before = edited->text();
+  QSignalSpy changes(edited, &QLineEdit::textChanged);
+  bool assistive = false;
   QString what;
-  switch (pick(4)) {
+  switch (pick(5)) {
     case 0:
       what = anyOf(kTypedCharacters);
       typeText(edited, what);
@@ -317,9 +323,13 @@ Step SoakSession::editCharacterCodeBox() {
       what = "select all, then " + anyOf(kTypedCharacters);
       edited->selectAll();
       break;
-    default:
+    case 3:
       what = "paste";
       if (pick(2) == 0) edited->selectAll();
+      break;
+    default:
+      what = assistiveEdit(edited);
+      assistive = true;
       break;
   }
   // Typing or pasting over a selection is an edit even when it leaves the
@@ -327,7 +337,10 @@ Step SoakSession::editCharacterCodeBox() {
   const bool overSelection = edited->hasSelectedText();
   if (what.startsWith(QLatin1String("select all"))) typeText(edited, what.section(' ', 3));
   if (what == QLatin1String("paste")) QTest::keySequence(edited, QKeySequence::Paste);
-  if (edited->text() != before || overSelection) {
+  // A refused edit by an assistive tool sets the box's text again, a change
+  // to the same text.
+  const bool changed = assistive ? !changes.isEmpty() : edited->text() != before || overSelection;
+  if (changed) {
     if (codeBox) {
       characterModel_.codeBoxEdited(edited->text().toStdString());
     } else {
@@ -382,6 +395,40 @@ Step SoakSession::typeIntoFactoringBox(bool paste) {
   }
   typeText(typedInto, text);
   return {QStringLiteral("typing %1 into %2").arg(text, name)};
+}
+
+// What the box holds is checked after every step; these boxes run nothing
+// on a change.
+Step SoakSession::assistiveEditOfFactoringBox() {
+  if (!visibleFactoring()) return {};
+  static const char* const kBoxes[] = {"Text4", "Text5", "Text1", "Text2", "Text3"};
+  QLineEdit* edited = box(factoring_, kBoxes[pick(5)]);
+  return {edited->objectName() + ": " + assistiveEdit(edited)};
+}
+
+// An edit as a screen reader's or voice control's text entry makes it,
+// through the box's accessible editable text.
+QString SoakSession::assistiveEdit(QLineEdit* edited) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edited);
+  QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+  const QString text = pick(2) == 0 ? anyOf(kCopiedTexts) : edited->text() + anyOf(kTypedCharacters);
+  const int size = static_cast<int>(edited->text().size());
+  const int from = pick(size + 1);
+  const int to = from + pick(size - from + 1);
+  switch (pick(4)) {
+    case 0:
+      accessible->setText(QAccessible::Value, text);
+      return QStringLiteral("accessible text set to %1 characters").arg(text.size());
+    case 1:
+      editable->insertText(from, text);
+      return QStringLiteral("accessible insert of %1 characters at %2").arg(text.size()).arg(from);
+    case 2:
+      editable->replaceText(from, to, text);
+      return QStringLiteral("accessible replace of %1 to %2").arg(from).arg(to);
+    default:
+      editable->deleteText(from, to);
+      return QStringLiteral("accessible delete of %1 to %2").arg(from).arg(to);
+  }
 }
 
 // A button of the factoring window, mirrored on the toolkit-free commands
@@ -461,8 +508,11 @@ void SoakSession::checkFactoring(const QString& at) {
     const double value = tallyfern::leadingNumber(entry);
     QVERIFY2(std::isfinite(value) && tallyfern::numberText(value) == entry, qPrintable(at));
   }
-  for (const auto* text : factoring_->findChildren<QLineEdit*>())
-    QVERIFY2(text->text().size() <= text->maxLength(), qPrintable(at));
+  for (const auto* text : factoring_->findChildren<QLineEdit*>()) {
+    const auto* limit = qobject_cast<const tallyfern::CharacterLimit*>(text->validator());
+    QVERIFY2(limit && tallyfern::CharacterLimit::characterCount(text->text()) <= limit->maximum(),
+             qPrintable(at));
+  }
 }
 
 void SoakSession::checkCharacterCodes(const QString& at) {

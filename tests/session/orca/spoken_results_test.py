@@ -1,0 +1,210 @@
+#!/usr/bin/python3
+"""Tallyfern heard through Orca: every result of a command is spoken once,
+whether the command came from a mouse click, a key press on a focused
+button, or the key A, in the main window, the character codes window and
+the factoring window.
+
+Usage: spoken_results_test.py PATH_TO_TALLYFERN
+Exits 77 (skipped) when the desktop's programs are missing or another
+screen reader runs on this machine."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_desktop import OrcaDesktop, SessionError, wait_until  # noqa: E402
+
+SKIPPED = 77
+NEEDED = ["orca", "speech-dispatcher", "Xvfb", "openbox", "xdotool", "dbus-daemon", "xprop"]
+TWIPS_PER_PIXEL = 15
+
+
+class Failure(AssertionError):
+    pass
+
+
+class Tallyfern:
+    """The program on the desktop, driven like a user would."""
+
+    def __init__(self, desktop, program):
+        self.desktop = desktop
+        desktop.env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           QT_ACCESSIBILITY="1")
+        desktop.spawn([program], "tallyfern.log")
+        self.heard_from = 0
+
+    def window(self, title):
+        def find():
+            ids = self.desktop.x11_output(["xdotool", "search", "--onlyvisible", "--name",
+                                           "^%s$" % re.escape(title)]).split()
+            return ids[0] if ids else None
+        return wait_until(find, 20, "the window " + title)
+
+    def click(self, title, left, top, width, height):
+        """Clicks the middle of a control placed in twips in a window."""
+        x = (left + width // 2) // TWIPS_PER_PIXEL
+        y = (top + height // 2) // TWIPS_PER_PIXEL
+        self.xdotool("mousemove", "--window", self.window(title), str(x), str(y), "click", "1")
+        time.sleep(0.4)
+
+    def keys(self, *names):
+        for name in names:
+            self.xdotool("key", name)
+            time.sleep(0.3)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "150", text)
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.desktop.env, check=True, timeout=20)
+
+    # -- what was heard ----------------------------------------------------
+
+    def listen(self):
+        """What is said from now on is what the next expectation looks at."""
+        self.heard_from = len(self.desktop.utterances())
+
+    def heard(self):
+        return [u.strip().rstrip(".").strip() for u in self.desktop.utterances()[self.heard_from:]]
+
+    def expect(self, pattern, what, timeout=15):
+        """Waits until an utterance matches the whole pattern, then, once the
+        speech has settled, checks that it was said only once."""
+        matches = lambda: [u for u in self.heard() if re.fullmatch(pattern, u)]
+        try:
+            wait_until(matches, timeout, what)
+        except SessionError:
+            raise Failure("%s: never heard %r; heard %r" % (what, pattern, self.heard()))
+        time.sleep(1.0)
+        if len(matches()) != 1:
+            raise Failure("%s: heard %r more than once: %r" % (what, pattern, self.heard()))
+        print("ok - %s: %r" % (what, matches()[0]))
+
+
+# Places of the main window's controls, in twips.
+KEY = {"1": (105, 2100), "2": (615, 2100), "0": (105, 2610), "+": (1800, 2610),
+       "/": (1800, 1080)}
+EQUALS = (615, 3165, 975, 450)
+CLEAR = (105, 540, 465, 495)
+COPY = (1800, 540, 990, 270)
+CHAR = (3030, 3120, 780, 270)
+GRAPH = (105, 4575, 1125, 360)
+TAPE_TOP = (4095, 240, 2910, 400)
+FACTOR = (3030, 3390, 780, 270)
+
+
+def click_keys(app, keys):
+    for key in keys:
+        if key == "=":
+            app.click("Tallyfern", *EQUALS)
+        else:
+            app.click("Tallyfern", *KEY[key], 465, 465)
+
+
+def scenarios(app):
+    app.expect(r"Tallyfern frame", "the start", timeout=30)
+    app.expect(r"1 push button", "the focus on the key 1")
+
+    app.listen()
+    app.keys("space")
+    app.expect(r"1", "Space on the focused key 1")
+
+    app.click("Tallyfern", *CLEAR)
+    click_keys(app, ["1", "+", "2"])
+    app.listen()
+    click_keys(app, ["="])
+    app.expect(r"3", "mouse 1 + 2 =")
+
+    # Flat review, from a click into the tape, walks the window's rows up
+    # and down: the tape's lines each on a row of their own, its rule unsaid.
+    app.click("Tallyfern", *TAPE_TOP)
+    app.listen()
+    app.keys(*["KP_Home"] * 4, *["KP_Prior"] * 8)
+    time.sleep(1.5)
+    rows = app.heard()
+    for pattern, what in ((r"(.* )?1 \+ 2( .*)?", "the tape's first line"),
+                          (r"(.* )?3( .*)?", "the sum, on a row below it")):
+        if not any(re.fullmatch(pattern, row) for row in rows):
+            raise Failure("flat review never read %s: %r" % (what, rows))
+    if any("macron" in row or "1 + 2 3" in row for row in rows):
+        raise Failure("flat review ran the tape's lines together: %r" % rows)
+    print("ok - flat review reads the tape line by line")
+    app.click("Tallyfern", *COPY)  # the focus back to the focus sink, the display kept
+
+    app.listen()
+    app.keys("a")
+    app.expect(r"Memory: (.*, )?3", "the key A adds the display")
+
+    app.listen()
+    app.click("Tallyfern", *GRAPH)
+    app.expect(r"Graph of 1 entry, from 0 to 3", "Graph says what it shows")
+    app.keys("alt+F4")
+    app.window("Tallyfern")
+
+    app.listen()
+    click_keys(app, ["/", "0", "="])
+    app.expect(r"Error", "mouse / 0 =")
+
+    app.listen()
+    app.click("Tallyfern", *CHAR)
+    app.expect(r"OK push button", "Char opens its window")
+    app.keys("Tab", "ctrl+a")
+    app.listen()
+    app.type("65")
+    app.expect(r"A", "the character of code 65")
+    app.keys("Tab", "ctrl+a")
+    app.listen()
+    app.type("a")
+    app.expect(r"97", "the code of the character a")
+    app.keys("shift+Tab", "shift+Tab", "space")
+
+    app.listen()
+    app.click("Tallyfern", *FACTOR)
+    app.window("Factoring")
+    app.expect(r"Factors", "Factor opens its window with the focus on its list")
+    # The boxes n and s, and the Factor button of the factor pairs panel.
+    app.click("Factoring", 225 + 990, 135 + 735, 390, 345)
+    app.type("36")
+    app.click("Factoring", 225 + 2475, 135 + 735, 390, 345)
+    app.type("13")
+    app.listen()
+    app.click("Factoring", 225 + 2685, 135 + 1200, 1020, 375)
+    app.expect(r"Factors: 4, 9, 9, 4", "factoring 36 with sum 13")
+
+    app.listen()
+    app.keys("Tab")
+    app.expect(r"4", "Tab into the list reads its first entry")
+    app.listen()
+    app.keys("Down")
+    app.expect(r"9", "Down reads the second entry")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    missing = [name for name in NEEDED if not shutil.which(name)]
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        return SKIPPED
+    if subprocess.run(["pgrep", "-x", "orca"], capture_output=True).returncode == 0:
+        print("skipped: another screen reader runs on this machine")
+        return SKIPPED
+    try:
+        with OrcaDesktop() as desktop:
+            try:
+                scenarios(Tallyfern(desktop, sys.argv[1]))
+            finally:
+                print("everything said:", desktop.utterances())
+    except (Failure, SessionError) as failure:
+        print("FAILED:", failure)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
