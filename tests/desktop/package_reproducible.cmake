@@ -10,7 +10,8 @@ set(build ${second}/build)
 file(REMOVE_RECURSE ${second})
 
 function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  execute_process(COMMAND ${ARGN}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT status STREQUAL "0")
     message(FATAL_ERROR "${what} failed (${status}):\n${output}")
   endif()
