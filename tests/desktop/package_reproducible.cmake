@@ -6,7 +6,14 @@
 set(ENV{SOURCE_DATE_EPOCH} 1797163200)
 set(first ${second}/first-package)
 set(sources ${second}/sources)
-set(build ${second}/build)
+# The copy's build folder lies where the tested tree's does, relative to its sources, as in a
+# second clone; a compiler cache may name sources relative to the build folder.
+file(RELATIVE_PATH layout ${source_dir} ${build_dir})
+if(layout MATCHES "^\\.\\.")
+  set(build ${second}/build)
+else()
+  set(build ${sources}/${layout})
+endif()
 file(REMOVE_RECURSE ${second})
 
 function(run what)
