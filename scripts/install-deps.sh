@@ -11,6 +11,8 @@ packages=(
   fonts-dejavu-core
   adwaita-qt6
   appstream desktop-file-utils dpkg-dev file lintian devscripts
+  qt6-wayland weston openbox xfwm4 xvfb wmctrl xdotool x11-utils imagemagick
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

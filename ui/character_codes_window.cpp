@@ -8,6 +8,7 @@
 #include "ui/accessible_role.h"
 #include "ui/character_label.h"
 #include "ui/character_limit.h"
+#include "ui/show_in_front.h"
 #include "ui/twips.h"
 #include "windows/character_codes.h"
 
@@ -67,7 +68,8 @@ QLineEdit* makeBox(const QString& text, int maximum, const char* name, const QSt
 
 }  // namespace
 
-CharacterCodesWindow::CharacterCodesWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+CharacterCodesWindow::CharacterCodesWindow(QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Window), mainWindow_(mainWindow) {
   presentAsFrame(this);
   setObjectName(QStringLiteral("frmChar"));
   setWindowTitle(tr("Character Codes"));
@@ -76,6 +78,7 @@ CharacterCodesWindow::CharacterCodesWindow(QWidget* mainWindow) : QWidget(mainWi
   setPalette(mainWindow->palette());
   setAutoFillBackground(true);
   setAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_QuitOnClose, false);
   setGeometry(QRect(pointFromTwips(2610, 1965), sizeFromTwips(4755, 1425)));
 
   const QFont captionFont = narrowedToFit(font(), kCodeCaption, toPixels(kCodeCaptionWidth));
@@ -123,8 +126,7 @@ void CharacterCodesWindow::showCodeOfCharacter() {
 }
 
 void CharacterCodesWindow::hideAndReturnToMainWindow() {
-  hide();
-  parentWidget()->activateWindow();
+  hideAndReturnTo(*this, mainWindow_);
 }
 
 }  // namespace tallyfern

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -11,7 +12,9 @@ namespace tallyfern {
 // The character codes window: a code typed between the parentheses of
 // Chr$( ) shows its character, a character typed between those of Asc( )
 // shows its code, after every edit. It closes through its frame, which
-// discards it, or hides through its OK button, which keeps its texts.
+// discards it, or hides through its OK button, which keeps its texts. A
+// window of its own, no child of the main window, so either can come in
+// front of the other.
 class CharacterCodesWindow final : public QWidget {
   Q_OBJECT
 
@@ -24,6 +27,7 @@ class CharacterCodesWindow final : public QWidget {
   void showCodeOfCharacter();
   void hideAndReturnToMainWindow();
 
+  QPointer<QWidget> mainWindow_;
   QLineEdit* codeBox_ = nullptr;
   QLineEdit* characterBox_ = nullptr;
   QLabel* characterLabel_ = nullptr;

@@ -18,6 +18,10 @@ QPalette classicPalette(QPalette colours) {
     colours.setColor(group, QPalette::Text, Qt::black);
   }
   colours.setColor(QPalette::Disabled, QPalette::Window, lightGrey);
+  // Where Qt draws the title bars itself (on Wayland), an inactive window's
+  // title and buttons take the disabled text colour on the window colour:
+  // a dark grey, still clearly readable there, tells them from the active.
+  colours.setColor(QPalette::Disabled, QPalette::WindowText, QColor(64, 64, 64));
   return colours;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/factoring_window_font.h"
 #include "ui/factoring_window_layout.h"
 #include "ui/key_button.h"
+#include "ui/show_in_front.h"
 #include "ui/tab_order.h"
 #include "ui/twips.h"
 
@@ -33,15 +34,20 @@ void beepUnless(bool done) {
 }  // namespace
 
 FactoringWindow::FactoringWindow(MemoryList& memoryList, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window), commands_(factorList_, memoryList, *this) {
+    : QWidget(nullptr, Qt::Window),
+      mainWindow_(mainWindow),
+      commands_(factorList_, memoryList, *this) {
   presentAsFrame(this);
   setObjectName(QStringLiteral("frmFactor"));
   setWindowTitle(tr("Factoring"));
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_QuitOnClose, false);
-  setAttribute(Qt::WA_WindowPropagation);  // the main window's colours and font
   setAutoFillBackground(true);
-  if (mainWindow) setWindowIcon(mainWindow->windowIcon());
+  if (mainWindow) {
+    setWindowIcon(mainWindow->windowIcon());
+    setFont(mainWindow->font());
+    setPalette(mainWindow->palette());
+  }
   const FactoringFonts fonts = fittedFactoringFonts(font());
   setFont(fonts.window);
 
@@ -134,8 +140,7 @@ QLineEdit* FactoringWindow::textBox(const char* name) const {
 
 void FactoringWindow::done() {
   toFocusSink();
-  hide();
-  if (parentWidget()) parentWidget()->activateWindow();
+  hideAndReturnTo(*this, mainWindow_);
 }
 
 void FactoringWindow::searchFactorPairs() {

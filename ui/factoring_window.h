@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "core/focus.h"
@@ -16,8 +17,9 @@ class EntryListView;
 // The factoring window: factor pairs of n whose sum or difference is s, and
 // (reached with the Tab key alone) the roots of a quadratic, collected in a
 // list from which they are copied into the memory list. A window of its
-// own, above its main window; it deletes itself when closed through its
-// frame, while Done only hides it.
+// own, no child of the main window, so either can come in front of the
+// other; it deletes itself when closed through its frame, while Done only
+// hides it.
 class FactoringWindow final : public QWidget, private Focus {
   Q_OBJECT
 
@@ -43,6 +45,7 @@ class FactoringWindow final : public QWidget, private Focus {
   void buildControls();
   QLineEdit* textBox(const char* name) const;
 
+  QPointer<QWidget> mainWindow_;
   EntryList factorList_;
   FactoringCommands commands_;
   EntryListView* listView_ = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/classic_look.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
+#include "ui/platform_choice.h"
 #include "ui/svg_icon.h"
 
 int main(int argc, char* argv[]) {
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationVersion(QStringLiteral(TALLYFERN_VERSION));
   if (const auto status = tallyfern::answerOnTerminal(argc, argv)) return *status;
 
+  tallyfern::chooseQuietPlatform();
   QApplication app(argc, argv);
   tallyfern::pinClassicLook();
   QGuiApplication::setDesktopFileName(QStringLiteral(TALLYFERN_APP_ID));

@@ -26,6 +26,7 @@
 #include "ui/tab_order.h"
 #include "ui/tape_view.h"
 #include "ui/twips.h"
+#include "ui/window_size_keeper.h"
 
 namespace tallyfern {
 namespace {
@@ -86,6 +87,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
   setGeometry(QRect(pointFromTwips(layout::kOpening.left, layout::kOpening.top), fullClientSize()));
   setFixedSize(fullClientSize());
+  keepWindowSize(*this);
   Form_Load();
   number_[1]->setFocus();
 }
@@ -93,6 +95,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 // The widgets show the commands' state (the list box observes the memory
 // list), so they go before the commands rather than after, with the QWidget.
 MainWindow::~MainWindow() {
+  delete characterCodes_;  // windows of their own, not children, that end with this one
+  delete factoringWindow_;
   const QList<QWidget*> widgets = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   qDeleteAll(widgets);
 }

@@ -13,4 +13,14 @@ inline void showInFront(QWidget& window) {
   window.activateWindow();
 }
 
+// Hides a tool window and hands the activation to the main window. The
+// activation is asked for while the tool window still holds the keyboard:
+// on Wayland the compositor grants it against a token taken from the last
+// input of the focused window (xdg-activation), which a hidden window has
+// no longer.
+inline void hideAndReturnTo(QWidget& window, QWidget* mainWindow) {
+  if (mainWindow) mainWindow->activateWindow();
+  window.hide();
+}
+
 }  // namespace tallyfern

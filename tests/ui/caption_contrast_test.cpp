@@ -117,6 +117,8 @@ class CaptionContrastTest : public QObject {
  private slots:
   void everyCaptionIsReadable_data();
   void everyCaptionIsReadable();
+  void titleBarsAreReadable_data();
+  void titleBarsAreReadable();
 };
 
 void CaptionContrastTest::everyCaptionIsReadable_data() {
@@ -166,6 +168,29 @@ void CaptionContrastTest::everyCaptionIsReadable() {
   qInfo("%lld captions under %s, the weakest %s at %.1f : 1",
         static_cast<long long>(captions.size()), qPrintable(desktopStyle), qPrintable(lowestName),
         lowest);
+}
+
+void CaptionContrastTest::titleBarsAreReadable_data() { everyCaptionIsReadable_data(); }
+
+// Where Qt draws the title bars itself (Wayland), it writes the title in the
+// application's active or disabled window text colour on its active window
+// colour, read when the window is made.
+void CaptionContrastTest::titleBarsAreReadable() {
+  QFETCH(QString, desktopStyle);
+  QStyle* imposed = QApplication::setStyle(desktopStyle);
+  QVERIFY2(imposed, qPrintable(desktopStyle + " is not installed"));
+  QApplication::setPalette(imposed->standardPalette());
+  tallyfern::pinClassicLook();
+
+  const QPalette colours = QGuiApplication::palette();
+  const QRgb bar = colours.color(QPalette::Active, QPalette::Window).rgb();
+  for (const auto group : {QPalette::Active, QPalette::Disabled}) {
+    const double ratio = contrast(colours.color(group, QPalette::WindowText).rgb(), bar);
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 title under %2: %3 : 1")
+                                          .arg(group == QPalette::Active ? "active" : "inactive",
+                                               desktopStyle)
+                                          .arg(ratio, 0, 'f', 2)));
+  }
 }
 
 QTEST_MAIN(CaptionContrastTest)

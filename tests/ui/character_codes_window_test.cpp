@@ -53,9 +53,7 @@ void CharacterCodesWindowTest::init() {
 
 bool CharacterCodesWindowTest::openWithChar() {
   driver_->click("btnChar");
-  window_ = driver_->window().findChild<QWidget*>("frmChar");
-  // Not qWaitForWindowActive: a window counts as active there while its
-  // parent window is.
+  window_ = WindowDriver::toolWindow("frmChar");
   return window_ && QTest::qWaitFor([this] { return QApplication::activeWindow() == window_; });
 }
 

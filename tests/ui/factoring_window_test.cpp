@@ -42,18 +42,17 @@ class FactoringWindowTest : public QObject {
   // Clicks the main window's "Factor" and waits for the factoring window.
   FactoringWindow* open() {
     driver_->click("Command8");
-    auto* window = driver_->window().findChild<FactoringWindow*>("frmFactor");
+    auto* window = WindowDriver::toolWindow<FactoringWindow>("frmFactor");
     return becomesActive(window) ? window : nullptr;
   }
-  // The main window shares its activation with its windows, so the test
-  // waits for the application's own active window.
+  // The application's own active window, which the platform sets.
   static bool becomesActive(QWidget* window) {
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
   }
   QLineEdit* box(const char* name) const { return factoring()->findChild<QLineEdit*>(name); }
   QPushButton* button(const char* name) const { return factoring()->findChild<QPushButton*>(name); }
   FactoringWindow* factoring() const {
-    return driver_->window().findChild<FactoringWindow*>("frmFactor");
+    return WindowDriver::toolWindow<FactoringWindow>("frmFactor");
   }
   EntryListView* factorList() const { return factoring()->findChild<EntryListView*>("List1"); }
   QStringList factorEntries() const {

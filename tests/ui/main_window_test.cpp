@@ -7,8 +7,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -43,6 +45,10 @@ class MainWindowTest : public QObject {
   void pasteOfALongTextShowsItsStartInWholeCharacters();
   void editMenuOpensOnARightButtonReleaseOverTheDisplay();
   void closingEndsTheProgramWithItsOtherWindows();
+  void everyWindowStandsAloneAndEndsWithTheMainWindow();
+  void maximisingAndFullScreenAreDeclined_data();
+  void maximisingAndFullScreenAreDeclined();
+  void aWindowManagerThatInsistsOnFullScreenGetsItsWay();
 
  private:
   QPushButton* button(const QString& name) const { return driver_->button(name); }
@@ -317,6 +323,74 @@ void MainWindowTest::closingEndsTheProgramWithItsOtherWindows() {
   connect(&safetyNet, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
   safetyNet.start(10000);
   QCOMPARE(QApplication::exec(), 0);
+}
+
+// No window is a child of another, so the main window can come in front of
+// any of them; the platform is told of no parent either.
+void MainWindowTest::everyWindowStandsAloneAndEndsWithTheMainWindow() {
+  QList<QPointer<QWidget>> others;
+  for (QWidget* window : driver_->openEveryWindow()) {
+    QVERIFY2(!window->parentWidget(), qPrintable(window->objectName()));
+    QVERIFY2(!window->windowHandle()->transientParent(), qPrintable(window->objectName()));
+    if (window != window_) others << window;
+  }
+  QCOMPARE(others.size(), 3);
+  window_ = nullptr;
+  driver_.reset();
+  for (const QPointer<QWidget>& other : others) QVERIFY(other.isNull());
+}
+
+void MainWindowTest::maximisingAndFullScreenAreDeclined_data() {
+  QTest::addColumn<QString>("view");
+  QTest::addColumn<Qt::WindowState>("asked");
+  QTest::newRow("full view, maximised") << "" << Qt::WindowMaximized;
+  QTest::newRow("full view, full screen") << "" << Qt::WindowFullScreen;
+  QTest::newRow("compact view, full screen") << "Command1" << Qt::WindowFullScreen;
+}
+
+void MainWindowTest::maximisingAndFullScreenAreDeclined() {
+  QFETCH(QString, view);
+  QFETCH(Qt::WindowState, asked);
+  click(view);
+  const QRect before = window_->geometry();
+  window_->setWindowState(window_->windowState() | asked);
+  QTRY_COMPARE(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen),
+               Qt::WindowStates());
+  QTRY_COMPARE(window_->geometry(), before);
+}
+
+namespace {
+
+// A kiosk that asks again for full screen each time the window leaves it.
+class InsistingWindowManager final : public QObject {
+ public:
+  explicit InsistingWindowManager(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+  }
+  int requests = 0;
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange &&
+        !(window_.windowState() & Qt::WindowFullScreen) && requests < 50) {
+      ++requests;
+      QTimer::singleShot(0, this, [this] { window_.setWindowState(Qt::WindowFullScreen); });
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace
+
+void MainWindowTest::aWindowManagerThatInsistsOnFullScreenGetsItsWay() {
+  auto* manager = new InsistingWindowManager(*window_);
+  window_->setWindowState(Qt::WindowFullScreen);
+  QTRY_VERIFY(window_->windowState() & Qt::WindowFullScreen);
+  QTest::qWait(50);
+  QVERIFY(window_->windowState() & Qt::WindowFullScreen);
+  QVERIFY2(manager->requests < 10, qPrintable(QString::number(manager->requests)));
 }
 
 QTEST_MAIN(MainWindowTest)

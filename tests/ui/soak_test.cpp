@@ -304,7 +304,7 @@ Step SoakSession::closeGraph() {
 
 Step SoakSession::openCharacterCodes() {
   QTest::mouseClick(driver_.button("btnChar"), Qt::LeftButton);
-  auto* window = driver_.window().findChild<QWidget*>("frmChar");
+  auto* window = WindowDriver::toolWindow("frmChar");
   if (window != characterCodes_) characterModel_ = CharacterCodesModel();  // a new window
   characterCodes_ = window;
   return {"Char"};
@@ -366,7 +366,7 @@ Step SoakSession::hideOrCloseCharacterCodes(bool throughFrame) {
 
 Step SoakSession::openFactoring() {
   QTest::mouseClick(driver_.button("Command8"), Qt::LeftButton);
-  auto* window = driver_.window().findChild<FactoringWindow*>("frmFactor");
+  auto* window = WindowDriver::toolWindow<FactoringWindow>("frmFactor");
   if (window != factoring_) factorModel_.replaceAll({});  // a new window
   factoring_ = window;
   return {"Factor"};

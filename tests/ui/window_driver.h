@@ -99,6 +99,22 @@ class WindowDriver {
     return windows;
   }
 
+  // A window of the program by its name ("frmChar", "frmFactor"): the tool
+  // windows are windows of their own, not children of the main window. The
+  // one shown, if any, since a window closed through its frame may linger
+  // until its deletion.
+  template <typename Window = QWidget>
+  static Window* toolWindow(const char* name) {
+    Window* found = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* named = qobject_cast<Window*>(window);
+      if (!named || window->objectName() != QLatin1String(name)) continue;
+      if (window->isVisible()) return named;
+      found = named;
+    }
+    return found;
+  }
+
   static QString focused() {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
   }

@@ -1,0 +1,185 @@
+"""A private desktop session for tests that run Tallyfern on a real display.
+
+Everything lives in a temporary folder (HOME, XDG_RUNTIME_DIR, XDG_CONFIG_HOME)
+that is removed at the end, every service is started here in a process group
+of its own and ended with it, and every wait is bounded.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_until(check, what, timeout=15.0, interval=0.1):
+    """Polls check() until it returns something true, which it returns."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = check()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"gave up after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Session:
+    """A temporary home with its own session bus, accessibility on, and the
+    processes started in it; a context manager that ends them all."""
+
+    def __init__(self, name):
+        self.folder = tempfile.mkdtemp(prefix=f"tallyfern-{name}-")
+        self.env = {key: value for key, value in os.environ.items()
+                    if key not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                                   "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                                   "XDG_CURRENT_DESKTOP", "WAYLAND_DEBUG", "QT_PLUGIN_PATH")}
+        for variable, sub in (("HOME", "home"), ("XDG_RUNTIME_DIR", "runtime"),
+                              ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
+                              ("XDG_DATA_HOME", "data")):
+            path = os.path.join(self.folder, sub)
+            os.makedirs(path, mode=0o700)
+            self.env[variable] = path
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.processes = []
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            self.end(process)
+        # A service the bus started may still save its settings as it ends.
+        deadline = time.monotonic() + 5
+        while os.path.exists(self.folder) and time.monotonic() < deadline:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            time.sleep(0.2)
+        return False
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def start(self, name, command, env=None, stdin=subprocess.DEVNULL, **options):
+        """Starts a command in a process group of its own, its output in name.log."""
+        log = open(self.path(f"{name}.log"), "wb")
+        process = subprocess.Popen(command, env=env or self.env, stdin=stdin, stdout=log,
+                                   stderr=subprocess.STDOUT, start_new_session=True,
+                                   cwd=self.folder, **options)
+        process.log_path = log.name
+        log.close()
+        self.processes.append(process)
+        return process
+
+    @staticmethod
+    def end(process, timeout=5.0):
+        """Ends a started process and whatever it started in its group."""
+        for sent in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.killpg(process.pid, sent)
+            except ProcessLookupError:
+                pass
+            try:
+                process.wait(timeout)
+                return
+            except subprocess.TimeoutExpired:
+                continue
+
+    def log(self, process):
+        with open(process.log_path, "rb") as log:
+            return log.read().decode("utf-8", "replace")
+
+    def run(self, command, timeout=15.0, check=True):
+        """Runs a short command in the session and returns its output."""
+        result = subprocess.run(command, env=self.env, stdin=subprocess.DEVNULL,
+                                capture_output=True, timeout=timeout, cwd=self.folder)
+        if check and result.returncode != 0:
+            raise Failure(f"{' '.join(command)} failed: {result.stderr.decode(errors='replace')}")
+        return result.stdout.decode("utf-8", "replace")
+
+    def start_session_bus(self):
+        """A private session bus; the accessibility bus is started on it when
+        the program asks for it, and ends with it."""
+        socket = self.path("runtime/bus")
+        self.start("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                            f"--address=unix:path={socket}"])
+        wait_until(lambda: os.path.exists(socket), "the session bus")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={socket}"
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
+        os.environ["XDG_RUNTIME_DIR"] = self.env["XDG_RUNTIME_DIR"]
+
+
+class Accessibility:
+    """The program's windows and buttons, as the accessibility bus shows them."""
+
+    def __init__(self, application="Tallyfern"):
+        import pyatspi  # only once the session bus is there
+        self.atspi = pyatspi
+        self.application = application
+
+    def _app(self):
+        desktop = self.atspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and app.name.lower() == self.application.lower():
+                return app
+        return None
+
+    def frames(self):
+        """The shown windows by title."""
+        app = self._app()
+        if app is None:
+            return {}
+        found = {}
+        for index in range(app.childCount):
+            child = app.getChildAtIndex(index)
+            if child is not None and child.getState().contains(self.atspi.STATE_SHOWING):
+                found.setdefault(child.name, []).append(child)
+        return found
+
+    def frame(self, title, timeout=15.0):
+        return wait_until(lambda: (self.frames().get(title) or [None])[-1],
+                          f"the window \"{title}\"", timeout)
+
+    def is_active(self, title):
+        frames = self.frames().get(title, [])
+        return any(f.getState().contains(self.atspi.STATE_ACTIVE) for f in frames)
+
+    def active_titles(self):
+        return sorted(title for title, frames in self.frames().items()
+                      if any(f.getState().contains(self.atspi.STATE_ACTIVE) for f in frames))
+
+    def control(self, window_title, name, role=None):
+        """A control of a window by its accessible name (a button's caption)."""
+        role = role if role is not None else self.atspi.ROLE_PUSH_BUTTON
+        frame = self.frame(window_title)
+
+        def named(node):
+            return node is not None and node.name == name and node.getRole() == role
+
+        found = wait_until(lambda: self.atspi.findDescendant(frame, named),
+                           f"\"{name}\" in \"{window_title}\"")
+        return found
+
+    def press(self, window_title, name):
+        action = self.control(window_title, name).queryAction()
+        for index in range(action.nActions):
+            if action.getName(index) in ("Press", "press", "click"):
+                action.doAction(index)
+                return
+        raise Failure(f"\"{name}\" cannot be pressed")
+
+
+def report(test):
+    """Runs test() and turns a failure into a message and exit code 1."""
+    try:
+        test()
+    except (Failure, subprocess.TimeoutExpired, AssertionError) as fault:
+        print(f"FAIL: {fault}", file=sys.stderr)
+        sys.exit(1)
+    print("PASS")
