@@ -10,6 +10,18 @@ SANITIZED_DIR ?= build-sanitized
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 20
 
+# Debian's compile and link flags with every hardening feature, as a distribution builds with.
+# They also map the source folder's path out of the objects. Stack clash and control-flow
+# protection are asked for here, as Debian 13's hardening=+all has them and Debian 12's not yet.
+DEB_HOST_ARCH ?= $(shell dpkg-architecture -qDEB_HOST_ARCH 2>/dev/null)
+ifeq ($(DEB_HOST_ARCH),amd64)
+EXTRA_HARDENING ?= -fstack-clash-protection -fcf-protection
+endif
+DEB_BUILD_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all \
+	DEB_CXXFLAGS_MAINT_APPEND="$(EXTRA_HARDENING)" dpkg-buildflags --get
+BUILD_CXXFLAGS ?= $(shell $(DEB_BUILD_FLAGS) CPPFLAGS) $(shell $(DEB_BUILD_FLAGS) CXXFLAGS)
+BUILD_LDFLAGS ?= $(shell $(DEB_BUILD_FLAGS) LDFLAGS)
+
 # Leaks fail a test too: neither the program nor Qt on the offscreen platform
 # leaves any, so no library needs a suppression.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
@@ -22,7 +34,8 @@ deps:
 	@./scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTALLYFERN_WERROR=ON \
+		"-DCMAKE_CXX_FLAGS=$(BUILD_CXXFLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(BUILD_LDFLAGS)" >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -37,7 +50,7 @@ test: build
 # code slow enough, and -O1 keeps the build short and the stacks readable.
 test-sanitized: deps
 	@cmake -S . -B $(SANITIZED_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-		-DTALLYFERN_SANITIZE=ON -DTALLYFERN_BUILD_BENCHMARKS=OFF >/dev/null
+		-DTALLYFERN_SANITIZE=ON -DTALLYFERN_BUILD_BENCHMARKS=OFF -DTALLYFERN_WERROR=ON >/dev/null
 	@$(SANITIZER_ENV) cmake --build $(SANITIZED_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS)
 
@@ -45,7 +58,7 @@ test-sanitized: deps
 # stops at the first fault, leaving the input in $(FUZZ_DIR)/crashes.
 fuzz: deps
 	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DTALLYFERN_FUZZ=ON >/dev/null
+		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DTALLYFERN_FUZZ=ON -DTALLYFERN_WERROR=ON >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS)
 	@for target in $(FUZZ_DIR)/fuzz/fuzz_*; do \
 		name=$$(basename $$target); \
@@ -67,7 +80,9 @@ bench: build
 install: build
 	cmake --install $(BUILD_DIR)
 
-# A Debian package, $(BUILD_DIR)/tallyfern_<version>_<arch>.deb
+# A Debian package, $(BUILD_DIR)/tallyfern_<version>_<arch>.deb, and its debug symbols in
+# tallyfern-dbgsym_<version>_<arch>.deb. cpack sets SOURCE_DATE_EPOCH to the time of the last
+# commit (data/package_time.cmake), so that every build of one commit gives the same packages.
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 

@@ -1,9 +1,9 @@
 // Renders an SVG drawing into a square PNG: svg_to_png <drawing.svg> <size> <icon.png>
 #include <QImage>
-#include <QPainter>
 #include <QString>
-#include <QSvgRenderer>
 #include <cstdio>
+
+#include "ui/svg_icon.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 4) {
@@ -13,17 +13,11 @@ int main(int argc, char* argv[]) {
   const QString drawing = QString::fromLocal8Bit(argv[1]);
   bool sizeIsNumber = false;
   const int size = QString::fromLocal8Bit(argv[2]).toInt(&sizeIsNumber);
-  QSvgRenderer renderer(drawing);
-  if (!renderer.isValid() || !sizeIsNumber || size <= 0) {
+  const QImage icon = sizeIsNumber ? tallyfern::renderSvg(drawing, size) : QImage();
+  if (icon.isNull()) {
     std::fprintf(stderr, "svg_to_png: cannot render %s at size %s\n", argv[1], argv[2]);
     return 1;
   }
-
-  QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-  icon.fill(Qt::transparent);
-  QPainter painter(&icon);
-  renderer.render(&painter);
-  painter.end();
   if (!icon.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
     std::fprintf(stderr, "svg_to_png: cannot write %s\n", argv[3]);
     return 1;

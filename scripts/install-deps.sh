@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core
   adwaita-qt6
-  appstream desktop-file-utils dpkg-dev file
+  appstream desktop-file-utils dpkg-dev file lintian devscripts
   # The desktop session tests: Wayland and X11 sessions, and Orca with its
   # speech through speech-dispatcher, with a hand on the mouse and keys.
   qt6-wayland weston openbox xfwm4 xvfb wmctrl xdotool x11-utils imagemagick

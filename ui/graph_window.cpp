@@ -14,6 +14,7 @@
 #include "memory/graph_plan.h"
 #include "memory/list_of_entries.h"
 #include "ui/accessible_role.h"
+#include "ui/svg_icon.h"
 #include "ui/twips.h"
 
 namespace tallyfern {
@@ -91,7 +92,7 @@ GraphWindow::GraphWindow(const GraphPlan& plan, QWidget* mainWindow) : mainWindo
   presentAsFrame(this);
   setObjectName(QStringLiteral("frmGraphTemp"));
   setWindowTitle(tr("Graph"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/graph.svg")));
+  setWindowIcon(svgIcon(QStringLiteral(":/icons/graph.svg")));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                  Qt::WindowCloseButtonHint);

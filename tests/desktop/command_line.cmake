@@ -1,12 +1,17 @@
-# Runs `program option` with no display and checks that it exits with 0 and prints `expected`.
+# Runs `program options` with no display (or on `platform`, when given) and checks that it ends
+# with `status` and prints, on standard output or error, text matching `expected`.
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{QT_QPA_PLATFORM})
-execute_process(COMMAND ${program} ${option} RESULT_VARIABLE status OUTPUT_VARIABLE output
-  ERROR_VARIABLE errors TIMEOUT 60)
-if(NOT status STREQUAL "0")
-  message(FATAL_ERROR "${option} ended with ${status}:\n${output}${errors}")
+if(DEFINED platform)
+  set(ENV{QT_QPA_PLATFORM} ${platform})
 endif()
-if(NOT output MATCHES "${expected}")
-  message(FATAL_ERROR "${option} printed, not matching ${expected}:\n${output}${errors}")
+separate_arguments(options UNIX_COMMAND "${options}")
+execute_process(COMMAND ${program} ${options} RESULT_VARIABLE result OUTPUT_VARIABLE output
+  ERROR_VARIABLE errors TIMEOUT 60)
+if(NOT result STREQUAL status)
+  message(FATAL_ERROR "${options} ended with ${result}:\n${output}${errors}")
+endif()
+if(NOT "${output}${errors}" MATCHES "${expected}")
+  message(FATAL_ERROR "${options} printed, not matching ${expected}:\n${output}${errors}")
 endif()

@@ -1,5 +1,5 @@
-# Installs into a scratch prefix and checks what a package ships: a program without RUNPATH, the
-# desktop files, every icon at its size and the manual page.
+# Installs into a scratch prefix and checks what a package ships: a program without RUNPATH, its
+# debug symbols apart, the desktop files, every icon at its size and the manual page.
 file(REMOVE_RECURSE ${stage})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${build_dir} --prefix ${stage}
   RESULT_VARIABLE status OUTPUT_QUIET)
@@ -12,9 +12,15 @@ if(dynamic MATCHES "\\((RUNPATH|RPATH)\\)[^\n]*")
   message(FATAL_ERROR "The installed program carries ${CMAKE_MATCH_0}")
 endif()
 
+file(GLOB symbols ${stage}/lib/debug/.build-id/*/*.debug)
+if(NOT symbols)
+  message(FATAL_ERROR "No debug symbols under lib/debug/.build-id")
+endif()
+
 set(share ${stage}/share)
 foreach(file IN ITEMS applications/${app_id}.desktop metainfo/${app_id}.metainfo.xml
-    icons/hicolor/scalable/apps/${app_id}.svg man/man1/tallyfern.1.gz doc/tallyfern/copyright)
+    icons/hicolor/scalable/apps/${app_id}.svg man/man1/tallyfern.1.gz doc/tallyfern/copyright
+    doc/tallyfern/changelog.gz)
   if(NOT EXISTS ${share}/${file})
     message(FATAL_ERROR "Not installed: share/${file}")
   endif()

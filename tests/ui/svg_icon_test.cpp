@@ -1,0 +1,65 @@
+#include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QtTest>
+
+#include "ui/svg_icon.h"
+
+namespace {
+
+const QString windowDrawing = QStringLiteral(":/icons/tallyfern.svg");
+const QString windowDrawingFor16 = QStringLiteral(":/icons/tallyfern-16.svg");
+
+int drawnPixels(const QImage& image) {
+  int drawn = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) drawn += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+  }
+  return drawn;
+}
+
+}  // namespace
+
+// The icons are drawn without any SVG plugin, which some releases ship in a package of its own.
+class SvgIconTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QCoreApplication::setLibraryPaths({});
+    QVERIFY(!QImageReader::supportedImageFormats().contains("svg"));
+  }
+
+  void drawsEverySizeADesktopAsksFor_data() {
+    QTest::addColumn<QIcon>("icon");
+    QTest::addColumn<int>("size");
+    const QIcon window = tallyfern::svgIcon(windowDrawing, windowDrawingFor16);
+    const QIcon graph = tallyfern::svgIcon(QStringLiteral(":/icons/graph.svg"));
+    for (const int size : {16, 24, 32, 48, 64, 256}) {
+      QTest::addRow("window %d", size) << window << size;
+      QTest::addRow("graph %d", size) << graph << size;
+    }
+  }
+  void drawsEverySizeADesktopAsksFor() {
+    QFETCH(QIcon, icon);
+    QFETCH(int, size);
+    const QImage image = icon.pixmap(size).toImage();
+    QCOMPARE(image.size(), QSize(size, size));
+    QVERIFY2(drawnPixels(image) > size, "the icon is blank");
+  }
+
+  void sixteenPixelsUseTheirOwnDrawing() {
+    const QImage tuned = tallyfern::renderSvg(windowDrawingFor16, 16);
+    QVERIFY(tuned != tallyfern::renderSvg(windowDrawing, 16));
+    QCOMPARE(tallyfern::svgIcon(windowDrawing, windowDrawingFor16).pixmap(16).toImage(),
+             tuned.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  }
+
+  void anUnreadableDrawingGivesNoImage() {
+    QVERIFY(tallyfern::renderSvg(QStringLiteral(":/icons/missing.svg"), 16).isNull());
+  }
+};
+
+QTEST_MAIN(SvgIconTest)
+#include "svg_icon_test.moc"
