@@ -6,6 +6,7 @@ of its own and ended with it, and every wait is bounded.
 """
 
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -39,7 +40,8 @@ class Session:
         self.env = {key: value for key, value in os.environ.items()
                     if key not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                                    "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
-                                   "XDG_CURRENT_DESKTOP", "WAYLAND_DEBUG", "QT_PLUGIN_PATH")}
+                                   "XDG_CURRENT_DESKTOP", "WAYLAND_DEBUG", "QT_PLUGIN_PATH",
+                                   "SPEECHD_ADDRESS")}
         for variable, sub in (("HOME", "home"), ("XDG_RUNTIME_DIR", "runtime"),
                               ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
                               ("XDG_DATA_HOME", "data")):
@@ -55,6 +57,10 @@ class Session:
     def __exit__(self, *exc):
         for process in reversed(self.processes):
             self.end(process)
+        self.end_strays()
+        if os.environ.get("TALLYFERN_KEEP_SESSION"):
+            print("session kept in", self.folder)
+            return False
         # A service the bus started may still save its settings as it ends.
         deadline = time.monotonic() + 5
         while os.path.exists(self.folder) and time.monotonic() < deadline:
@@ -90,6 +96,24 @@ class Session:
             except subprocess.TimeoutExpired:
                 continue
 
+    def end_strays(self):
+        """Ends what left the session's process groups, such as a server a
+        service spawned itself. Only processes whose command line names this
+        session's folder are touched."""
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit() or int(entry) == os.getpid():
+                continue
+            try:
+                with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                    command = cmdline.read().decode(errors="replace")
+            except OSError:
+                continue
+            if self.folder in command:
+                try:
+                    os.kill(int(entry), signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+
     def log(self, process):
         with open(process.log_path, "rb") as log:
             return log.read().decode("utf-8", "replace")
@@ -112,6 +136,37 @@ class Session:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={socket}"
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
         os.environ["XDG_RUNTIME_DIR"] = self.env["XDG_RUNTIME_DIR"]
+
+    def start_x_server(self, screen="1280x1024x24", timeout=20.0):
+        """A headless X server on a free display, which it reports itself."""
+        read_end, write_end = os.pipe()
+        self.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
+                            "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + timeout
+        try:
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                    break
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    break
+                number += chunk
+        finally:
+            os.close(read_end)
+        if not number.strip():
+            raise Failure("Xvfb did not start")
+        self.env["DISPLAY"] = f":{number.decode().strip()}"
+        self.env["XDG_SESSION_TYPE"] = "x11"
+
+    def start_window_manager(self, command, timeout=20.0):
+        """An X11 window manager, waited for until it announces itself."""
+        self.start("window-manager", command)
+        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
+                   self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False),
+                   os.path.basename(command[0]), timeout)
 
 
 class Accessibility:

@@ -15,16 +15,14 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_desktop import OrcaDesktop, SessionError, wait_until  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]
+from desktop_session import Failure, report, wait_until  # noqa: E402
+from orca_desktop import OrcaDesktop  # noqa: E402
 
 SKIPPED = 77
 NEEDED = ["orca", "speech-dispatcher", "Xvfb", "openbox", "xdotool", "dbus-daemon", "xprop"]
 TWIPS_PER_PIXEL = 15
-
-
-class Failure(AssertionError):
-    pass
 
 
 class Tallyfern:
@@ -32,17 +30,16 @@ class Tallyfern:
 
     def __init__(self, desktop, program):
         self.desktop = desktop
-        desktop.env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                           QT_ACCESSIBILITY="1")
-        desktop.spawn([program], "tallyfern.log")
+        desktop.start("tallyfern", [program],
+                      env=dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1"))
         self.heard_from = 0
 
     def window(self, title):
         def find():
-            ids = self.desktop.x11_output(["xdotool", "search", "--onlyvisible", "--name",
-                                           "^%s$" % re.escape(title)]).split()
+            ids = self.desktop.run(["xdotool", "search", "--onlyvisible", "--name",
+                                    "^%s$" % re.escape(title)], check=False).split()
             return ids[0] if ids else None
-        return wait_until(find, 20, "the window " + title)
+        return wait_until(find, "the window " + title, 20)
 
     def click(self, title, left, top, width, height):
         """Clicks the middle of a control placed in twips in a window."""
@@ -60,7 +57,7 @@ class Tallyfern:
         self.xdotool("type", "--delay", "150", text)
 
     def xdotool(self, *args):
-        subprocess.run(["xdotool", *args], env=self.desktop.env, check=True, timeout=20)
+        self.desktop.run(["xdotool", *args], timeout=20)
 
     # -- what was heard ----------------------------------------------------
 
@@ -76,9 +73,10 @@ class Tallyfern:
         speech has settled, checks that it was said only once."""
         matches = lambda: [u for u in self.heard() if re.fullmatch(pattern, u)]
         try:
-            wait_until(matches, timeout, what)
-        except SessionError:
-            raise Failure("%s: never heard %r; heard %r" % (what, pattern, self.heard()))
+            wait_until(matches, what, timeout)
+        except Failure:
+            raise Failure("%s: never heard %r; heard %r"
+                          % (what, pattern, self.heard())) from None
         time.sleep(1.0)
         if len(matches()) != 1:
             raise Failure("%s: heard %r more than once: %r" % (what, pattern, self.heard()))
@@ -194,15 +192,15 @@ def main():
     if subprocess.run(["pgrep", "-x", "orca"], capture_output=True).returncode == 0:
         print("skipped: another screen reader runs on this machine")
         return SKIPPED
-    try:
+
+    def test():
         with OrcaDesktop() as desktop:
             try:
-                scenarios(Tallyfern(desktop, sys.argv[1]))
+                scenarios(Tallyfern(desktop, os.path.abspath(sys.argv[1])))
             finally:
                 print("everything said:", desktop.utterances())
-    except (Failure, SessionError) as failure:
-        print("FAILED:", failure)
-        return 1
+
+    report(test)
     return 0
 
 

@@ -36,22 +36,8 @@ class X11Desktop:
         self.session = session
 
     def start(self):
-        session = self.session
-        read_end, write_end = os.pipe()
-        session.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                               "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-                      pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as display_number:
-            number = display_number.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start")
-        session.env["DISPLAY"] = f":{number}"
-        session.env["XDG_SESSION_TYPE"] = "x11"
-        session.start("window-manager", WINDOW_MANAGER)
-        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
-                   session.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False),
-                   WINDOW_MANAGER[0])
+        self.session.start_x_server()
+        self.session.start_window_manager(WINDOW_MANAGER)
 
     def windows(self):
         """Client windows by title: (id, pid)."""
