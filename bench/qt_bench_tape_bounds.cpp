@@ -48,7 +48,8 @@ BENCHMARK(PasteNineMegabytesOfLines)->Arg(0)->Arg(1)->Unit(benchmark::kMilliseco
 
 // Arg 0: one line of 5 MB; Arg 1: 9 MB of lines.
 void SetATextThroughAccessibility(benchmark::State& state) {
-  const QString line = state.range(0) == 0 ? QString(5'000'000, QLatin1Char('7')) : manyLines(9'100'000);
+  const QString line =
+      state.range(0) == 0 ? QString(5'000'000, QLatin1Char('7')) : manyLines(9'100'000);
   for (auto _ : state) {
     state.PauseTiming();
     TapeView tape;
@@ -59,7 +60,11 @@ void SetATextThroughAccessibility(benchmark::State& state) {
     QApplication::processEvents();
   }
 }
-BENCHMARK(SetATextThroughAccessibility)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SetATextThroughAccessibility)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void TypeAtTheStartOfAFullLine(benchmark::State& state) {
   TapeView tape;

@@ -16,7 +16,7 @@ bool startsCodePoint(char16_t c) { return !isLowSurrogate(c); }
 
 template <typename Char>
 std::basic_string_view<Char> firstCodePointsOf(std::basic_string_view<Char> text,
-                                                std::size_t count) {
+                                               std::size_t count) {
   std::size_t end = 0;
   for (std::size_t started = 0; end < text.size(); ++end) {
     if (startsCodePoint(text[end]) && started++ == count) break;

@@ -139,8 +139,6 @@ void CharacterCodesWindow::showCodeOfCharacter() {
   }
 }
 
-void CharacterCodesWindow::hideAndReturnToMainWindow() {
-  hideAndReturnTo(*this, mainWindow_);
-}
+void CharacterCodesWindow::hideAndReturnToMainWindow() { hideAndReturnTo(*this, mainWindow_); }
 
 }  // namespace tallyfern

@@ -14,12 +14,12 @@ namespace {
 // and QApplication). They stay out of the help, and a single dash starts them as a whole word.
 void acceptToolkitOptions(QCommandLineParser& parser) {
   const QStringList withValue = {
-      QStringLiteral("platform"),     QStringLiteral("platformpluginpath"),
+      QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
       QStringLiteral("platformtheme"), QStringLiteral("plugin"),
       QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
-      QStringLiteral("qwindowicon"),  QStringLiteral("qwindowtitle"),
-      QStringLiteral("session"),      QStringLiteral("display"),
-      QStringLiteral("geometry"),     QStringLiteral("style"),
+      QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
+      QStringLiteral("session"),       QStringLiteral("display"),
+      QStringLiteral("geometry"),      QStringLiteral("style"),
       QStringLiteral("stylesheet")};
   const QStringList flags = {QStringLiteral("reverse"), QStringLiteral("widgetcount")};
   for (const QString& name : withValue) {

@@ -14,7 +14,8 @@ constexpr std::size_t kShownBytes = DisplayLabel::kShownCharacters * 4;
 QString shownPart(const std::string& text) {
   const std::string_view end = text::lastUnits(text, kShownBytes);
   QString shown = QString::fromUtf8(end.data(), static_cast<qsizetype>(end.size()));
-  shown = qtStringOf(text::lastUnits(utf16Of(shown), std::size_t{DisplayLabel::kShownCharacters})).toString();
+  shown = qtStringOf(text::lastUnits(utf16Of(shown), std::size_t{DisplayLabel::kShownCharacters}))
+              .toString();
   blankControlCharacters(shown);
   return shown;
 }

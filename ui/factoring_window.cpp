@@ -143,8 +143,7 @@ void FactoringWindow::run(const FactoringCommand& command) {
                              textOf(cBox_)};
   const int before = factorList_.count();
   if (!command.run(commands_, boxes)) bell_.ring();
-  if (command.searches && factorList_.count() == before)
-    announcer_->saySummary(tr("None found."));
+  if (command.searches && factorList_.count() == before) announcer_->saySummary(tr("None found."));
   if (command.hidesWindow) hideAndReturnTo(*this, mainWindow_);
 }
 

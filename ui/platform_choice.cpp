@@ -9,9 +9,10 @@ namespace tallyfern {
 namespace {
 
 bool waylandPluginInstalled() {
-  QStringList folders = {QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms")};
-  for (const QString& path : qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(),
-                                                                          Qt::SkipEmptyParts))
+  QStringList folders = {QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                         QStringLiteral("/platforms")};
+  for (const QString& path :
+       qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
     folders << path + QStringLiteral("/platforms");
   for (const QString& folder : folders) {
     if (!QDir(folder).entryList({QStringLiteral("*qwayland*")}, QDir::Files).isEmpty()) return true;

@@ -34,8 +34,6 @@ std::optional<std::uint8_t> codeOf(char32_t character) {
 
 // Among the typographic codes, the unassigned ones are those the table maps
 // to the C1 control character of their own number.
-bool isUnassigned(std::uint8_t code) {
-  return code >= 0x80 && code < 0xA0 && kTable[code] == code;
-}
+bool isUnassigned(std::uint8_t code) { return code >= 0x80 && code < 0xA0 && kTable[code] == code; }
 
 }  // namespace tallyfern::codepage1252

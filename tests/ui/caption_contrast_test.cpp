@@ -186,10 +186,10 @@ void CaptionContrastTest::titleBarsAreReadable() {
   const QRgb bar = colours.color(QPalette::Active, QPalette::Window).rgb();
   for (const auto group : {QPalette::Active, QPalette::Disabled}) {
     const double ratio = contrast(colours.color(group, QPalette::WindowText).rgb(), bar);
-    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 title under %2: %3 : 1")
-                                          .arg(group == QPalette::Active ? "active" : "inactive",
-                                               desktopStyle)
-                                          .arg(ratio, 0, 'f', 2)));
+    QVERIFY2(ratio >= 4.5,
+             qPrintable(QStringLiteral("%1 title under %2: %3 : 1")
+                            .arg(group == QPalette::Active ? "active" : "inactive", desktopStyle)
+                            .arg(ratio, 0, 'f', 2)));
   }
 }
 

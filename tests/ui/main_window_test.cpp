@@ -256,7 +256,8 @@ void MainWindowTest::pasteOfAnythingTheClipboardHoldsIsHarmless_data() {
   const QString binary = QString(QChar(0)) + "\x01\x7f" + QChar(0xFFFF);
   QTest::newRow("nothing") << QVariant() << "";
   QTest::newRow("only an image") << QVariant(QImage(8, 8, QImage::Format_RGB32)) << "";
-  QTest::newRow("ten megabytes of digits") << QVariant(QString(10'000'000, '1')) << "Error";  // beyond a double
+  QTest::newRow("ten megabytes of digits")
+      << QVariant(QString(10'000'000, '1')) << "Error";  // beyond a double
   QTest::newRow("several lines") << QVariant(QStringLiteral("3\n4\n5")) << "3\n4\n5";
   QTest::newRow("binary") << QVariant(binary) << binary;
 }

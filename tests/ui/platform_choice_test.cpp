@@ -23,8 +23,8 @@ void PlatformChoiceTest::quietPlatformOnlyReplacesALoudFallback_data() {
   QTest::addColumn<bool>("x11Display");
   QTest::addColumn<bool>("waylandPlugin");
   QTest::addColumn<QString>("chosen");
-  QTest::newRow("Wayland session without the plug-in") << false << "wayland" << true << false
-                                                       << "xcb";
+  QTest::newRow("Wayland session without the plug-in")
+      << false << "wayland" << true << false << "xcb";
   QTest::newRow("Wayland session with the plug-in") << false << "wayland" << true << true << "";
   QTest::newRow("no X server to fall back on") << false << "wayland" << false << false << "";
   QTest::newRow("the user named a platform") << true << "wayland" << true << false << "";

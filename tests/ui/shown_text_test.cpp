@@ -30,10 +30,10 @@ void ShownTextTest::theDisplayShowsWholeCharactersOfTheEnd_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("shown");
   constexpr int kPairs = DisplayLabel::kShownCharacters / 2;
-  QTest::newRow("the bound falls between pairs") << "1" + kSmile.repeated(kPairs)
-                                                 << kSmile.repeated(kPairs);
-  QTest::newRow("the bound falls within a pair") << kSmile.repeated(kPairs) + "1"
-                                                 << kSmile.repeated(kPairs - 1) + "1";
+  QTest::newRow("the bound falls between pairs")
+      << "1" + kSmile.repeated(kPairs) << kSmile.repeated(kPairs);
+  QTest::newRow("the bound falls within a pair")
+      << kSmile.repeated(kPairs) + "1" << kSmile.repeated(kPairs - 1) + "1";
   QTest::newRow("a text of four-byte characters beyond the bytes converted")
       << kSmile.repeated(4 * DisplayLabel::kShownCharacters) + "1"
       << kSmile.repeated(kPairs - 1) + "1";
@@ -53,15 +53,14 @@ void ShownTextTest::aListEntryShowsWholeCharactersOfTheStart_data() {
   QTest::addColumn<QString>("shown");
   constexpr int kPairs = EntryListModel::kShownCharacters / 2;
   const QString more = QString(QChar(0x2026));
-  QTest::newRow("the bound falls between pairs") << kSmile.repeated(kPairs)
-                                                 << kSmile.repeated(kPairs);
-  QTest::newRow("cut between pairs") << kSmile.repeated(kPairs) + "1"
-                                     << kSmile.repeated(kPairs) + more;
-  QTest::newRow("the bound falls within a pair") << "1" + kSmile.repeated(kPairs)
-                                                 << "1" + kSmile.repeated(kPairs - 1) + more;
+  QTest::newRow("the bound falls between pairs")
+      << kSmile.repeated(kPairs) << kSmile.repeated(kPairs);
+  QTest::newRow("cut between pairs")
+      << kSmile.repeated(kPairs) + "1" << kSmile.repeated(kPairs) + more;
+  QTest::newRow("the bound falls within a pair")
+      << "1" + kSmile.repeated(kPairs) << "1" + kSmile.repeated(kPairs - 1) + more;
   QTest::newRow("four-byte characters beyond the bytes converted")
-      << kSmile.repeated(3 * EntryListModel::kShownCharacters)
-      << kSmile.repeated(kPairs) + more;
+      << kSmile.repeated(3 * EntryListModel::kShownCharacters) << kSmile.repeated(kPairs) + more;
 }
 
 void ShownTextTest::aListEntryShowsWholeCharactersOfTheStart() {

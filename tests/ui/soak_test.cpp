@@ -411,7 +411,8 @@ Step SoakSession::assistiveEditOfFactoringBox() {
 QString SoakSession::assistiveEdit(QLineEdit* edited) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edited);
   QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
-  const QString text = pick(2) == 0 ? anyOf(kCopiedTexts) : edited->text() + anyOf(kTypedCharacters);
+  const QString text =
+      pick(2) == 0 ? anyOf(kCopiedTexts) : edited->text() + anyOf(kTypedCharacters);
   const int size = static_cast<int>(edited->text().size());
   const int from = pick(size + 1);
   const int to = from + pick(size - from + 1);

@@ -1,10 +1,10 @@
+#include "ui/svg_icon.h"
+
 #include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QtTest>
-
-#include "ui/svg_icon.h"
 
 namespace {
 

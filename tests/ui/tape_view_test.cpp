@@ -45,8 +45,8 @@ void TapeViewTest::calculationsAfterAHugePastedLineKeepTheirLines() {
   driver.click("clear-all 1 plus 2 equals clear-all 3 times 4 equals");
   const QString pasted(kLongest, QLatin1Char('7'));
   // The first line joins the pasted one, which keeps its end within the bound.
-  QCOMPARE(driver.tape(), "2 + 2\n" + kRule + "\n4\n" + pasted.right(kLongest - 5) + "1 + 2\n" + kRule +
-                              "\n3\n3 x 4\n" + kRule + "\n12\n");
+  QCOMPARE(driver.tape(), "2 + 2\n" + kRule + "\n4\n" + pasted.right(kLongest - 5) + "1 + 2\n" +
+                              kRule + "\n3\n3 x 4\n" + kRule + "\n12\n");
   QCOMPARE(box->textCursor().position(), driver.tape().size() - 1);  // just before the last break
 }
 

@@ -102,37 +102,62 @@ void TextGatesTest::boxLimitHoldsOnEveryPath_data() {
   QTest::addColumn<QString>("input");
   QTest::addColumn<QString>("after");  // in a box of three characters
 
-  QTest::newRow("typed into a full box") << "000" << "type" << 3 << 0 << "777" << "000";
-  QTest::newRow("typed until full") << "1" << "type" << 1 << 0 << "234" << "123";
-  QTest::newRow("pasted") << "1" << "paste" << 1 << 0 << "234" << "123";
-  QTest::newRow("pasted within") << "19" << "paste" << 1 << 0 << "2345" << "129";
-  QTest::newRow("dropped") << "1" << "drop" << 1 << 0 << "234" << "123";
-  QTest::newRow("set, beginning with the old text") << "000" << "accessible set" << 0 << 0
-                                                    << "0006" << "000";
-  QTest::newRow("set anew") << "000" << "accessible set" << 0 << 0 << "1234" << "123";
-  QTest::newRow("set, ending with the old text") << "000" << "accessible set" << 0 << 0
-                                                 << "1000" << "000";
-  QTest::newRow("inserted") << "000" << "accessible insert" << 3 << 0 << "99999" << "000";
-  QTest::newRow("inserted in front") << "0" << "accessible insert" << 0 << 0 << "12345"
+  QTest::newRow("typed into a full box") << "000"
+                                         << "type" << 3 << 0 << "777"
+                                         << "000";
+  QTest::newRow("typed until full") << "1"
+                                    << "type" << 1 << 0 << "234"
+                                    << "123";
+  QTest::newRow("pasted") << "1"
+                          << "paste" << 1 << 0 << "234"
+                          << "123";
+  QTest::newRow("pasted within") << "19"
+                                 << "paste" << 1 << 0 << "2345"
+                                 << "129";
+  QTest::newRow("dropped") << "1"
+                           << "drop" << 1 << 0 << "234"
+                           << "123";
+  QTest::newRow("set, beginning with the old text") << "000"
+                                                    << "accessible set" << 0 << 0 << "0006"
+                                                    << "000";
+  QTest::newRow("set anew") << "000"
+                            << "accessible set" << 0 << 0 << "1234"
+                            << "123";
+  QTest::newRow("set, ending with the old text") << "000"
+                                                 << "accessible set" << 0 << 0 << "1000"
+                                                 << "000";
+  QTest::newRow("inserted") << "000"
+                            << "accessible insert" << 3 << 0 << "99999"
+                            << "000";
+  QTest::newRow("inserted in front") << "0"
+                                     << "accessible insert" << 0 << 0 << "12345"
                                      << "120";
-  QTest::newRow("replaced") << "000" << "accessible replace" << 0 << 1 << "12" << "100";
-  QTest::newRow("deleted") << "123" << "accessible delete" << 0 << 1 << "" << "23";
+  QTest::newRow("replaced") << "000"
+                            << "accessible replace" << 0 << 1 << "12"
+                            << "100";
+  QTest::newRow("deleted") << "123"
+                           << "accessible delete" << 0 << 1 << ""
+                           << "23";
   QTest::newRow("whole characters of a paste")
-      << "1" << "paste" << 1 << 0 << kSmile + kSmile + kSmile << "1" + kSmile + kSmile;
+      << "1"
+      << "paste" << 1 << 0 << kSmile + kSmile + kSmile << "1" + kSmile + kSmile;
   QTest::newRow("accents stay on their letters")
-      << "" << "accessible set" << 0 << 0 << ("e" + kAcute).repeated(4)
-      << ("e" + kAcute).repeated(3);
+      << ""
+      << "accessible set" << 0 << 0 << ("e" + kAcute).repeated(4) << ("e" + kAcute).repeated(3);
   // The edit starts inside the character "é" that the pasted accent completes.
   QTest::newRow("an edit inside a character the paste completes")
-      << "abe" << "paste" << 3 << 0 << kAcute + "x" << "ab" + ("e" + kAcute);
+      << "abe"
+      << "paste" << 3 << 0 << kAcute + "x"
+      << "ab" + ("e" + kAcute);
   // Of the two halves of a flag, the box holds the first; the paste brings
   // the second and another flag.
   const QString d = QString::fromUtf8("\U0001F1E9"), e = QString::fromUtf8("\U0001F1EA");
   const QString frenchFlag = QString::fromUtf8("\U0001F1EB\U0001F1F7");
-  QTest::newRow("a flag the paste completes") << "ab" + d << "paste" << 4 << 0 << e + frenchFlag
-                                              << "ab" + d + e;
+  QTest::newRow("a flag the paste completes")
+      << "ab" + d << "paste" << 4 << 0 << e + frenchFlag << "ab" + d + e;
   QTest::newRow("a completing accent into a full box")
-      << "abe" << "type" << 3 << 0 << kAcute << "ab" + ("e" + kAcute);
+      << "abe"
+      << "type" << 3 << 0 << kAcute << "ab" + ("e" + kAcute);
 }
 
 void TextGatesTest::boxLimitHoldsOnEveryPath() {
@@ -185,15 +210,30 @@ void TextGatesTest::toolWindowBoxesHoldTheirLimitsForAssistiveTools_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<QString>("input");
   QTest::addColumn<QString>("after");
-  QTest::newRow("code") << "frmChar" << "Text1" << "0006" << "000";
-  QTest::newRow("character") << "frmChar" << "Text2" << "WXYZ" << "W";
-  QTest::newRow("n") << "frmFactor" << "Text4" << "1" + kSmile.repeated(4)
-                     << "1" + kSmile.repeated(3);
-  QTest::newRow("s") << "frmFactor" << "Text5" << "123456" << "1234";
-  QTest::newRow("a") << "frmFactor" << "Text1" << ("e" + kAcute).repeated(6)
-                     << ("e" + kAcute).repeated(5);
-  QTest::newRow("b") << "frmFactor" << "Text2" << "00000123" << "00000";
-  QTest::newRow("c") << "frmFactor" << "Text3" << "1" + QString(20'004, '2') << "12222";
+  QTest::newRow("code") << "frmChar"
+                        << "Text1"
+                        << "0006"
+                        << "000";
+  QTest::newRow("character") << "frmChar"
+                             << "Text2"
+                             << "WXYZ"
+                             << "W";
+  QTest::newRow("n") << "frmFactor"
+                     << "Text4"
+                     << "1" + kSmile.repeated(4) << "1" + kSmile.repeated(3);
+  QTest::newRow("s") << "frmFactor"
+                     << "Text5"
+                     << "123456"
+                     << "1234";
+  QTest::newRow("a") << "frmFactor"
+                     << "Text1" << ("e" + kAcute).repeated(6) << ("e" + kAcute).repeated(5);
+  QTest::newRow("b") << "frmFactor"
+                     << "Text2"
+                     << "00000123"
+                     << "00000";
+  QTest::newRow("c") << "frmFactor"
+                     << "Text3"
+                     << "1" + QString(20'004, '2') << "12222";
 }
 
 void TextGatesTest::toolWindowBoxesHoldTheirLimitsForAssistiveTools() {
@@ -233,21 +273,24 @@ void TextGatesTest::tapeBoundsHoldOnEveryPath_data() {
   // full line is lost.
   for (const QString path : {"accessible insert", "paste", "drop"}) {
     const QByteArray name = path.toUtf8();
-    QTest::newRow(name + ", one line of a million") << "" << path << 0 << million
-                                                   << QString(kLongest, '7');
+    QTest::newRow(name + ", one line of a million")
+        << "" << path << 0 << million << QString(kLongest, '7');
     if (path != "drop")  // a drop lands where the pointer is, not at the caret
       QTest::newRow(name + ", at the start of a full line") << full << path << 0 << "abc" << full;
     QTest::newRow(name + ", at the end of a full line")
         << full << path << int{kLongest} << "abc" << full.sliced(3) + "abc";
-    QTest::newRow(name + ", more than the tape holds")
-        << "old\n" << path << 4 << lines + "last" << "12345678\nlast";
+    QTest::newRow(name + ", more than the tape holds") << "old\n"
+                                                       << path << 4 << lines + "last"
+                                                       << "12345678\nlast";
   }
-  QTest::newRow("accessible set, one line of a million") << full << "accessible set" << 0
-                                                         << million << QString(kLongest, '7');
+  QTest::newRow("accessible set, one line of a million")
+      << full << "accessible set" << 0 << million << QString(kLongest, '7');
   QTest::newRow("accessible set, more than the tape holds")
-      << "old\n" << "accessible set" << 0 << lines + "last" << "12345678\nlast";
-  QTest::newRow("accessible replace") << full << "accessible replace" << 0 << "a" + million
-                                      << "7" + full.sliced(1);
+      << "old\n"
+      << "accessible set" << 0 << lines + "last"
+      << "12345678\nlast";
+  QTest::newRow("accessible replace")
+      << full << "accessible replace" << 0 << "a" + million << "7" + full.sliced(1);
   QTest::newRow("typed at the end of a full line")
       << full << "type" << int{kLongest} << "abc" << full.sliced(3) + "abc";
 }
