@@ -14,6 +14,7 @@
 #include "memory/graph_plan.h"
 #include "memory/list_of_entries.h"
 #include "ui/accessible_role.h"
+#include "ui/keyboard_return.h"
 #include "ui/svg_icon.h"
 #include "ui/twips.h"
 
@@ -85,6 +86,7 @@ class GraphWindow final : public QWidget {
   void standOnZeroLine(QLabel* label, const GraphPlan& plan, const Scale& scale);
 
   QPointer<QWidget> mainWindow_;
+  bool leaving_ = false;  // the keyboard is back with the main window: close
   QImage graph_;
 };
 
@@ -168,9 +170,17 @@ void GraphWindow::paintEvent(QPaintEvent* /*event*/) {
   painter.drawImage(QPoint(0, 0), graph_);
 }
 
+// The window closes once the main window has the keyboard back.
 void GraphWindow::closeEvent(QCloseEvent* event) {
-  event->accept();
-  if (mainWindow_) mainWindow_->activateWindow();
+  if (leaving_) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  returnKeyboardThen(*this, mainWindow_, [this] {
+    leaving_ = true;  // closed anew, not from inside this close
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  });
 }
 
 }  // namespace

@@ -2,25 +2,23 @@
 
 #include <QWidget>
 
+#include "ui/keyboard_return.h"
+
 namespace tallyfern {
 
 // Shows a tool window without blocking, brought back if it was minimised,
-// in front of the others and active.
+// in front of the others and active; a hiding still pending is dropped.
 inline void showInFront(QWidget& window) {
+  cancelKeyboardReturn(window);
   window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
   window.show();
   window.raise();
   window.activateWindow();
 }
 
-// Hides a tool window and hands the activation to the main window. The
-// activation is asked for while the tool window still holds the keyboard:
-// on Wayland the compositor grants it against a token taken from the last
-// input of the focused window (xdg-activation), which a hidden window has
-// no longer.
+// Hides a tool window once the main window has the keyboard back.
 inline void hideAndReturnTo(QWidget& window, QWidget* mainWindow) {
-  if (mainWindow) mainWindow->activateWindow();
-  window.hide();
+  returnKeyboardThen(window, mainWindow, [&window] { window.hide(); });
 }
 
 }  // namespace tallyfern

@@ -267,7 +267,7 @@ void CharacterCodesWindowTest::okHidesAndCharShowsTheTextsAsLeft() {
   box("Text1")->setText(QStringLiteral("66"));
   box("Text2")->setText(QStringLiteral("x"));
   QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-  QVERIFY(!window_->isVisible());
+  QTRY_VERIFY(!window_->isVisible());
   QVERIFY(QTest::qWaitForWindowActive(&driver_->window()));
 
   window_->showMinimized();  // Char brings it back from a minimised state too

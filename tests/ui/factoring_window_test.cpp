@@ -131,7 +131,7 @@ void FactoringWindowTest::doneHidesItAndKeepsWhatItHolds() {
   QCOMPARE(focused(), QStringLiteral("frmFactor.Picture1"));
 
   QTest::mouseClick(button("OK"), Qt::LeftButton);
-  QVERIFY(!window->isVisible());
+  QTRY_VERIFY(!window->isVisible());
   QVERIFY(becomesActive(&driver_->window()));
   QCOMPARE(focused(), QStringLiteral("Form1.Picture1"));  // where Factor left it
 
@@ -150,7 +150,7 @@ void FactoringWindowTest::doneLeavesTheFocusOnTheSinkForItsNextShowing() {
   box("Text4")->setFocus();
   QCOMPARE(focused(), QStringLiteral("frmFactor.Text4"));
   QTest::keyClick(button("OK"), Qt::Key_Space);
-  QVERIFY(!window->isVisible());
+  QTRY_VERIFY(!window->isVisible());
   QCOMPARE(open(), window.data());
   QCOMPARE(focused(), QStringLiteral("frmFactor.Picture1"));
 }

@@ -285,9 +285,12 @@ Step SoakSession::closeGraph() {
   graphs_.removeAll(nullptr);
   if (graphs_.isEmpty()) return {};
   QPointer<QWidget> graph = graphs_.takeAt(pick(static_cast<int>(graphs_.size())));
-  graph->close();
-  flushDeletions();
-  if (graph) QTest::qFail("a closed graph window was not deleted", __FILE__, __LINE__);
+  graph->close();  // closes once the main window has the keyboard back
+  const bool deleted = QTest::qWaitFor([&graph] {
+    flushDeletions();
+    return graph.isNull();
+  });
+  if (!deleted) QTest::qFail("a closed graph window was not deleted", __FILE__, __LINE__);
   return {"closing a graph window"};
 }
 
@@ -544,9 +547,11 @@ void SoakSession::close() {
     if (graph) graph->close();
   if (characterCodes_) characterCodes_->close();
   if (factoring_) factoring_->close();
-  flushDeletions();
-  graphs_.removeAll(nullptr);
-  QVERIFY(graphs_.isEmpty() && !characterCodes_ && !factoring_);
+  QVERIFY(QTest::qWaitFor([this] {  // a graph closes once the main window is active
+    flushDeletions();
+    graphs_.removeAll(nullptr);
+    return graphs_.isEmpty() && !characterCodes_ && !factoring_;
+  }));
 
   QStringList tapeLines = driver_.tape().split('\n');
   tapeLines.removeLast();  // the empty text after the last break
