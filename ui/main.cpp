@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include "ui/activation_requests.h"
 #include "ui/classic_look.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
 
   tallyfern::chooseQuietPlatform();
   QApplication app(argc, argv);
+  tallyfern::askActivationOnlyWhenMeant();
   tallyfern::pinClassicLook();
   QGuiApplication::setDesktopFileName(QStringLiteral(TALLYFERN_APP_ID));
   // The pencil, with the version drawn for 16 pixels.
