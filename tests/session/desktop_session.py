@@ -5,7 +5,9 @@ that is removed at the end, every service is started here in a process group
 of its own and ended with it, and every wait is bounded.
 """
 
+import ctypes
 import os
+import re
 import select
 import shutil
 import signal
@@ -17,6 +19,33 @@ import time
 
 class Failure(Exception):
     pass
+
+
+class Skip(Exception):
+    """The desktop cannot run here, for a reason the message names."""
+
+
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE for the session tests
+
+# Linux key codes, as compositors take them from input devices.
+KEY_TAB, KEY_A, KEY_LEFTALT, KEY_SPACE, KEY_F4, KEY_F10 = 15, 30, 56, 57, 62, 68
+KEY_LEFTSHIFT, KEY_LEFTMETA, KEY_F = 42, 125, 33
+
+
+def private_tmp():
+    """Moves this process into a mount namespace of its own with an empty
+    /tmp, where a compositor takes the first free X display and its sockets
+    meet no other session's."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    clone_newns, ms_rec, ms_private = 0x00020000, 0x4000, 1 << 18
+    if libc.unshare(clone_newns) != 0:
+        raise Skip(f"no private mount namespace here: {os.strerror(ctypes.get_errno())}")
+    if (libc.mount(b"none", b"/", None, ms_rec | ms_private, None) != 0
+            or libc.mount(b"tmpfs", b"/tmp", b"tmpfs", 0, b"mode=1777") != 0):
+        raise Skip(f"cannot mount a private /tmp: {os.strerror(ctypes.get_errno())}")
+    os.mkdir("/tmp/.X11-unix", 0o1777)
+    os.chmod("/tmp/.X11-unix", 0o1777)
+    tempfile.tempdir = None
 
 
 def wait_until(check, what, timeout=15.0, interval=0.1):
@@ -169,6 +198,18 @@ class Session:
                    os.path.basename(command[0]), timeout)
 
 
+def x11_active_title(session, env):
+    """The title of the window an X11 window manager records as active."""
+    def read(*command):
+        return subprocess.run(command, env=env, capture_output=True, timeout=10,
+                              text=True).stdout
+    active = re.findall(r"0x[0-9a-f]+", read("xprop", "-root", "_NET_ACTIVE_WINDOW"))
+    if not active or int(active[0], 16) == 0:
+        return ""
+    title = re.search(r'"(.*)"', read("xprop", "-id", active[0], "_NET_WM_NAME"))
+    return title.group(1) if title else ""
+
+
 class Accessibility:
     """The program's windows and buttons, as the accessibility bus shows them."""
 
@@ -221,6 +262,17 @@ class Accessibility:
                            f"\"{name}\" in \"{window_title}\"")
         return found
 
+    def focus(self, window_title, name):
+        """Gives a control the window's focus, as Tab would, without input."""
+        control = self.control(window_title, name)
+        control.queryComponent().grabFocus()
+        wait_until(lambda: control.getState().contains(self.atspi.STATE_FOCUSED)
+                   or not self.is_active(window_title), f"\"{name}\" to take the focus")
+
+    def size(self, title):
+        extents = self.frame(title).queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+        return extents.width, extents.height
+
     def press(self, window_title, name):
         action = self.control(window_title, name).queryAction()
         for index in range(action.nActions):
@@ -231,9 +283,13 @@ class Accessibility:
 
 
 def report(test):
-    """Runs test() and turns a failure into a message and exit code 1."""
+    """Runs test() and turns a failure into a message and exit code 1, a
+    desktop that cannot run here into exit code 77."""
     try:
         test()
+    except Skip as reason:
+        print(f"SKIP: {reason}", file=sys.stderr)
+        sys.exit(SKIPPED)
     except (Failure, subprocess.TimeoutExpired, AssertionError) as fault:
         print(f"FAIL: {fault}", file=sys.stderr)
         sys.exit(1)
