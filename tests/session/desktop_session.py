@@ -213,16 +213,19 @@ def x11_active_title(session, env):
 class Accessibility:
     """The program's windows and buttons, as the accessibility bus shows them."""
 
-    def __init__(self, application="Tallyfern"):
+    def __init__(self, application="Tallyfern", pid=None):
+        """The application by name, or by process where one ran before it."""
         import pyatspi  # only once the session bus is there
         self.atspi = pyatspi
         self.application = application
+        self.pid = pid
 
     def _app(self):
         desktop = self.atspi.Registry.getDesktop(0)
         for index in range(desktop.childCount):
             app = desktop.getChildAtIndex(index)
-            if app is not None and app.name.lower() == self.application.lower():
+            if (app is not None and app.name.lower() == self.application.lower()
+                    and self.pid in (None, app.get_process_id())):
                 return app
         return None
 
@@ -268,6 +271,13 @@ class Accessibility:
         control.queryComponent().grabFocus()
         wait_until(lambda: control.getState().contains(self.atspi.STATE_FOCUSED)
                    or not self.is_active(window_title), f"\"{name}\" to take the focus")
+
+    def focused(self, window_title):
+        """The name of the control that has the window's focus."""
+        found = self.atspi.findDescendant(
+            self.frame(window_title),
+            lambda node: node is not None and node.getState().contains(self.atspi.STATE_FOCUSED))
+        return found.name if found is not None else None
 
     def size(self, title):
         extents = self.frame(title).queryComponent().getExtents(self.atspi.DESKTOP_COORDS)

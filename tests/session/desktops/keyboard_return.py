@@ -14,7 +14,7 @@ import os
 import re
 import shutil
 
-from desktop_session import (KEY_A, KEY_F4, KEY_LEFTALT, KEY_SPACE, Accessibility, Failure,
+from desktop_session import (KEY_A, KEY_F4, KEY_LEFTALT, KEY_SPACE, KEY_TAB, Accessibility, Failure,
                              wait_until)
 
 MAIN = "Tallyfern"
@@ -35,10 +35,9 @@ class Check:
     def __init__(self, session, desktop, program, platform, app_id):
         self.session, self.desktop, self.platform = session, desktop, platform
         self.app_id = app_id
-        self.asked = 0  # activations the program means to ask for
         self.process = session.start(f"tallyfern-{platform}", [program],
                                      env=desktop.env(platform))
-        self.screen = Accessibility()
+        self.screen = Accessibility(pid=self.process.pid)
 
     def has_keyboard(self, title):
         """Where the program and, if it tells, the compositor agree."""
@@ -62,18 +61,20 @@ class Check:
                    f"the key A typed after {after} to reach the main window", timeout=5)
 
     def open(self, title):
-        self.asked += 1
         self.screen.press(MAIN, OPENS[title])
         self.wait_for_keyboard(title, f"{OPENS[title]} was pressed")
 
     def leave(self, what, title):
-        self.asked += 1
         if title == "Graph":
-            self.desktop.keys(KEY_LEFTALT, KEY_F4)
+            # Alt+F4, Alt held until the window has gone, as a hand does.
+            self.desktop.key(KEY_LEFTALT, True)
+            self.desktop.keys(KEY_F4)
         else:
             self.screen.focus(title, HIDES[title])
             self.desktop.keys(KEY_SPACE)
         wait_until(lambda: title not in self.screen.frames(), f"\"{title}\" to go after {what}")
+        if title == "Graph":
+            self.desktop.key(KEY_LEFTALT, False)
 
     def run(self, rounds):
         self.screen.frame(MAIN)
@@ -89,11 +90,28 @@ class Check:
                 self.typed_key_reaches_main(moment)
                 self.screen.press(under, HIDES[under])  # back to the main window alone
                 wait_until(lambda: under not in self.screen.frames(), f"\"{under}\" to hide")
+        if self.platform == "wayland":
+            self.tab_asks_no_activation()
         self.keeps_its_size()
         # On X11 Qt 6.4 names no desktop file; the window's class is matched instead.
         found = self.desktop.desktop_file_of(MAIN) if self.platform == "wayland" else None
         if found not in (None, self.app_id):
             raise Failure(f"{self.desktop.name} took the desktop file \"{found}\" on {self.platform}")
+
+    def tokens_taken(self):
+        return len(re.findall(r"-> xdg_activation_v1@\d+\.get_activation_token",
+                              self.session.log(self.process)))
+
+    def tab_asks_no_activation(self):
+        """Tab moves the focus inside the active window, which asks the
+        compositor for nothing (Qt 6.4 asks for an activation on every move
+        of the focus, twice as the active window changes)."""
+        before, focused = self.tokens_taken(), self.screen.focused(MAIN)
+        self.desktop.keys(KEY_TAB)
+        wait_until(lambda: self.screen.focused(MAIN) != focused, "Tab to move the focus", 5)
+        taken = self.tokens_taken() - before
+        if taken:
+            raise Failure(f"Tab took {taken} activation tokens")
 
     def keeps_its_size(self):
         self.desktop.ask_maximised_and_full_screen(MAIN)
@@ -113,11 +131,6 @@ class Check:
             ids = set(re.findall(r"-> xdg_toplevel@\d+\.set_app_id\(\"([^\"]*)\"\)", output))
             if ids != {self.app_id}:
                 raise Failure(f"application ids {ids}, where the desktop file is {self.app_id}")
-            # Each activation asked for once: a token for each, or none
-            # before the program has had any input.
-            tokens = len(re.findall(r"-> xdg_activation_v1@\d+\.get_activation_token", output))
-            if tokens > self.asked:
-                raise Failure(f"{tokens} activation tokens taken for {self.asked} activations")
         unexpected = [line for line in output.splitlines() if not is_trace(line)]
         if unexpected:
             raise Failure("the program wrote:\n" + "\n".join(unexpected[:20]))

@@ -70,11 +70,13 @@ class KWinDesktop:
             env.update(DISPLAY=self.display, XDG_SESSION_TYPE="x11")
         return env
 
+    def key(self, code, pressed):
+        self.input.key(code, pressed)
+
     def keys(self, *codes):
-        for code in codes:
-            self.input.key(code, True)
-        for code in reversed(codes):
-            self.input.key(code, False)
+        """Presses the keys in turn, then lets them go the other way round."""
+        for code, pressed in [(c, True) for c in codes] + [(c, False) for c in reversed(codes)]:
+            self.key(code, pressed)
 
     def script(self, body):
         """Runs a script in KWin and returns the lines it printed."""

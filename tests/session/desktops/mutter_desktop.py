@@ -4,6 +4,7 @@ interface on the session bus."""
 
 import glob
 import os
+import re
 
 from desktop_session import (KEY_F, KEY_F10, KEY_LEFTALT, KEY_LEFTMETA, KEY_LEFTSHIFT, Failure,
                              Skip, wait_until, x11_active_title)
@@ -40,11 +41,18 @@ class MutterDesktop:
         if platform == "wayland":
             env.update(WAYLAND_DISPLAY=SOCKET, XDG_SESSION_TYPE="wayland", WAYLAND_DEBUG="client")
         else:
-            env.update(DISPLAY=":0", XDG_SESSION_TYPE="x11")
+            # The first display free in the namespace and for abstract sockets, shared still.
+            display = wait_until(lambda: re.search(r"Using public X11 display (:\d+)",
+                                                   self.session.log(self.process)),
+                                 "mutter's X11 display").group(1)
+            env.update(DISPLAY=display, XDG_SESSION_TYPE="x11")
             cookies = wait_until(lambda: glob.glob(os.path.join(
                 self.session.env["XDG_RUNTIME_DIR"], ".mutter-Xwaylandauth.*")), "mutter's X11 cookie")
             env["XAUTHORITY"] = cookies[0]
         return env
+
+    def key(self, code, pressed):
+        self.input.key(code, pressed)
 
     def keys(self, *codes):
         self.input.keys(*codes)
@@ -92,8 +100,12 @@ class RemoteKeyboard:
                 return None
             raise
 
-    def keys(self, *codes):
+    def key(self, code, pressed):
         name = "org.gnome.Mutter.RemoteDesktop"
+        self._call(name, self.path, name + ".Session", "NotifyKeyboardKeycode",
+                   self.glib.Variant("(ub)", (code, pressed)), None)
+
+    def keys(self, *codes):
+        """Presses the keys in turn, then lets them go the other way round."""
         for code, pressed in [(c, True) for c in codes] + [(c, False) for c in reversed(codes)]:
-            self._call(name, self.path, name + ".Session", "NotifyKeyboardKeycode",
-                       self.glib.Variant("(ub)", (code, pressed)), None)
+            self.key(code, pressed)
