@@ -2,11 +2,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include "ui/classic_look.h"
-#include "ui/command_line.h"
-#include "ui/main_window.h"
-#include "ui/platform_choice.h"
-#include "ui/svg_icon.h"
+#include "ui/desktop/classic_look.h"
+#include "ui/desktop/command_line.h"
+#include "ui/desktop/platform_choice.h"
+#include "ui/desktop/svg_icon.h"
+#include "ui/windows/main_window.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("Tallyfern"));

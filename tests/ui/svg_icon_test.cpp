@@ -1,4 +1,4 @@
-#include "ui/svg_icon.h"
+#include "ui/desktop/svg_icon.h"
 
 #include <QCoreApplication>
 #include <QIcon>
