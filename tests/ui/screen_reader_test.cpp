@@ -6,6 +6,7 @@
 #include <QAccessibleBridgePlugin>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QtPlugin>
 #include <QtTest>
@@ -107,6 +108,7 @@ class ScreenReaderTest : public QObject {
   void onlyTheControlWithTheFocusIsReportedFocused();
   void enteringAListReportsTheEntryToStartFrom();
   void theTapeReadsLineByLineWithItsRuleUnsaid();
+  void aMacronTheUserWroteIsRead();
   void theGraphWindowSaysWhatItShows();
   void theToolWindowsAnnounceTheirResults_data();
   void theToolWindowsAnnounceTheirResults();
@@ -174,10 +176,10 @@ void ScreenReaderTest::eachCommandsResultIsAnnouncedOnce_data() {
                                           << "5";
   QTest::newRow("an entry added") << "5 add clear 6"
                                   << "add"
-                                  << "Memory: 5, 6.*";
+                                  << "Memory: 5, 6\\. 5 selected, 1 of 2\\.";
   QTest::newRow("a sort") << "6 add clear 5 add"
                           << "sort-up"
-                          << "Memory: 5, 6.*";
+                          << "Memory: 5, 6\\.";
 }
 
 // A command's outcome appears as one notification, after the command, with
@@ -248,6 +250,25 @@ void ScreenReaderTest::theTapeReadsLineByLineWithItsRuleUnsaid() {
   QCOMPARE(lines, expected);
   for (int line = 1; line < tops.size(); ++line) QVERIFY(tops[line] > tops[line - 1]);
   QCOMPARE(text->text(0, text->characterCount()).size(), text->characterCount());
+}
+
+// Only a rule line is left unsaid: macrons the user wrote, on a line of
+// their own or among other text, and a rule's look-alike are read.
+void ScreenReaderTest::aMacronTheUserWroteIsRead() {
+  driver_->click("1 plus 2 equals");
+  auto* tape = driver_->window().findChild<QPlainTextEdit*>("Text1");
+  const QString macron(QChar(0x00AF));
+  tape->moveCursor(QTextCursor::End);
+  tape->insertPlainText("x" + macron + "2\n" + macron.repeated(4) + "\n" + macron.repeated(5) +
+                        " \n");
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(tape)->textInterface();
+  const QString blanks(5, QLatin1Char(' '));
+  QCOMPARE(text->text(0, text->characterCount()), "1 + 2\n" + blanks + "\n3\nx" + macron + "2\n" +
+                                                      macron.repeated(4) + "\n" +
+                                                      macron.repeated(5) + " \n");
+  // Part of a rule is blanks too, and the offsets still meet their characters.
+  QCOMPARE(text->text(7, 9), QStringLiteral("  "));
+  QCOMPARE(text->text(4, 8), QStringLiteral("2\n  "));
 }
 
 void ScreenReaderTest::theGraphWindowSaysWhatItShows() {

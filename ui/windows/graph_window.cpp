@@ -14,7 +14,6 @@
 #include "memory/graph_plan.h"
 #include "memory/list_of_entries.h"
 #include "ui/accessibility/accessible_role.h"
-#include "ui/desktop/svg_icon.h"
 #include "ui/layout/twips.h"
 
 namespace tallyfern {
@@ -69,7 +68,7 @@ class GraphWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  GraphWindow(const GraphPlan& plan, QWidget* mainWindow);
+  GraphWindow(const GraphPlan& plan, QWidget* mainWindow, const QIcon& icon);
 
   // Draws the line into the window's persistent image, at the pixel ratio
   // of the screen it is shown on.
@@ -88,11 +87,12 @@ class GraphWindow final : public QWidget {
   QImage graph_;
 };
 
-GraphWindow::GraphWindow(const GraphPlan& plan, QWidget* mainWindow) : mainWindow_(mainWindow) {
+GraphWindow::GraphWindow(const GraphPlan& plan, QWidget* mainWindow, const QIcon& icon)
+    : mainWindow_(mainWindow) {
   presentAsFrame(this);
   setObjectName(QStringLiteral("frmGraphTemp"));
   setWindowTitle(tr("Graph"));
-  setWindowIcon(svgIcon(QStringLiteral(":/icons/graph.svg")));
+  setWindowIcon(icon);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                  Qt::WindowCloseButtonHint);
@@ -175,13 +175,14 @@ void GraphWindow::closeEvent(QCloseEvent* event) {
 
 }  // namespace
 
-void openGraphWindow(const ListOfEntries& list, Focus& focus, QWidget* mainWindow) {
+void openGraphWindow(const ListOfEntries& list, Focus& focus, QWidget* mainWindow,
+                     const QIcon& icon) {
   if (list.count() == 0) {
     focus.toFocusSink();
     return;
   }
   const GraphPlan plan = planGraph(list);
-  auto* window = new GraphWindow(plan, mainWindow);
+  auto* window = new GraphWindow(plan, mainWindow, icon);
   // A window of its own rather than a child, so the main window can come in
   // front of it; it still ends with the main window.
   if (mainWindow) {

@@ -17,6 +17,7 @@
 #include "ui/accessibility/list_summary.h"
 #include "ui/accessibility/tape_accessible.h"
 #include "ui/desktop/show_in_front.h"
+#include "ui/desktop/svg_icon.h"
 #include "ui/desktop/window_size_keeper.h"
 #include "ui/layout/tab_order.h"
 #include "ui/layout/twips.h"
@@ -59,6 +60,7 @@ class QuietFocus final : public Focus {
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   presentAsFrame(this);
   installTapeAccessibility();
+  graphIcon_ = svgIcon(QStringLiteral(":/icons/graph.svg"));
   setWindowTitle(QStringLiteral("Tallyfern"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -242,7 +244,7 @@ void MainWindow::btnChar_Click() {
 
 void MainWindow::drawGraph() {
   QuietFocus focus(*focusSink_);
-  openGraphWindow(commands_->memoryList, focus, this);
+  openGraphWindow(commands_->memoryList, focus, this, graphIcon_);
 }
 
 // One factoring window, shown without blocking; made afresh only after its

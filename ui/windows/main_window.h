@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -80,6 +81,7 @@ class MainWindow final : public QWidget, private Focus {
   std::unique_ptr<MainWindowCommands> commands_;
   std::unique_ptr<EntryListView> memoryList_;      // after the list it shows, so it goes first
   QPointer<CharacterCodesWindow> characterCodes_;  // none until Char, and after its frame closed it
+  QIcon graphIcon_;  // one for every graph window, drawn as each size is first shown
 };
 
 }  // namespace tallyfern
