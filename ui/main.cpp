@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include "ui/desktop/after_first_frame.h"
 #include "ui/desktop/classic_look.h"
 #include "ui/desktop/command_line.h"
 #include "ui/desktop/platform_choice.h"
@@ -17,11 +18,13 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   tallyfern::pinClassicLook();
   QGuiApplication::setDesktopFileName(QStringLiteral(TALLYFERN_APP_ID));
-  // The pencil, with the version drawn for 16 pixels.
-  QApplication::setWindowIcon(tallyfern::svgIcon(QStringLiteral(":/icons/tallyfern.svg"),
-                                                 QStringLiteral(":/icons/tallyfern-16.svg")));
 
   tallyfern::MainWindow window;
   window.show();
+  // The pencil, with the version drawn for 16 pixels; every window made later shows it too.
+  tallyfern::afterFirstFrame(window, [] {
+    QApplication::setWindowIcon(tallyfern::svgIcon(QStringLiteral(":/icons/tallyfern.svg"),
+                                                   QStringLiteral(":/icons/tallyfern-16.svg")));
+  });
   return QApplication::exec();
 }
