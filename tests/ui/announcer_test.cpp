@@ -6,6 +6,9 @@
 
 using tallyfern::Announcer;
 
+// Where Qt has no announcements, each message is an object that appears.
+constexpr bool kAnnouncesByObjects = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
 // What the announcer leaves for a screen reader to find.
 class AnnouncerTest : public QObject {
   Q_OBJECT
@@ -42,7 +45,7 @@ void AnnouncerTest::manyMessagesLeaveOneNotification() {
   QStringList messages;
   for (int i = 0; i < 50; ++i) messages << QString::number(i);
   announce(messages);
-  QCOMPARE(notifications().size(), 1);
+  QCOMPARE(notifications().size(), kAnnouncesByObjects ? 1 : 0);
   QCOMPARE(announcer_->lastMessage(), QStringLiteral("49"));
 }
 
@@ -62,7 +65,7 @@ void AnnouncerTest::messagesAreSpokenWithoutSurroundingBlanks() {
   QFETCH(int, shown);
   announce(messages);
   QCOMPARE(announcer_->lastMessage(), spoken);
-  QCOMPARE(notifications().size(), shown);
+  QCOMPARE(notifications().size(), kAnnouncesByObjects ? shown : 0);
   for (QWidget* notification : notifications()) QCOMPARE(notification->accessibleName(), spoken);
 }
 

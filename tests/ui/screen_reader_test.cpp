@@ -42,13 +42,18 @@ struct Heard {
   QAccessible::Event type;
   QObject* object;
   int child;
+  QString announced;  // an announcement's message
 };
 std::vector<Heard> heard;
 
-// The notifications that appeared, by their text, in the order they did.
+// The announcements made, by their text, in the order they were: as
+// announcement events where Qt has them, else as notifications that appeared.
 QStringList notificationsShown() {
   QStringList shown;
   for (const Heard& event : heard) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event.type == QAccessible::Announcement) shown << event.announced;
+#endif
     if (event.type != QAccessible::ObjectShow) continue;
     QAccessibleInterface* shownObject = QAccessible::queryAccessibleInterface(event.object);
     if (shownObject && shownObject->role() == QAccessible::Notification)
@@ -70,7 +75,13 @@ class Listener final : public QAccessibleBridge {
  public:
   void setRootObject(QAccessibleInterface* /*root*/) override {}
   void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
-    heard.push_back({event->type(), event->object(), event->child()});
+    QString announced;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+      announced = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+#endif
+    heard.push_back({event->type(), event->object(), event->child(), announced});
   }
 };
 

@@ -1,5 +1,6 @@
 #include "ui/accessibility/announcer.h"
 
+#include <QAccessible>
 #include <QTimer>
 
 #include "ui/accessibility/accessible_role.h"
@@ -19,9 +20,7 @@ void Announcer::sayResult(const QString& text) { queue(text, false); }
 
 void Announcer::saySummary(const QString& text) { queue(text, true); }
 
-QString Announcer::lastMessage() const {
-  return notification_ ? notification_->accessibleName() : QString();
-}
+QString Announcer::lastMessage() const { return lastMessage_; }
 
 void Announcer::queue(const QString& text, bool summary) {
   if (pendingIsSummary_ && !summary && queued_) return;
@@ -35,14 +34,20 @@ void Announcer::queue(const QString& text, bool summary) {
 void Announcer::announce() {
   queued_ = false;
   pendingIsSummary_ = false;
+  lastMessage_ = pending_.trimmed();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  if (lastMessage_.isEmpty()) return;
+  QAccessibleAnnouncementEvent event(this, lastMessage_);
+  QAccessible::updateAccessibility(&event);
+#else
   delete notification_;
-  const QString message = pending_.trimmed();
-  if (message.isEmpty()) return;
+  if (lastMessage_.isEmpty()) return;
   notification_ = new QWidget(this);
   setAccessibleRole(notification_, QAccessible::Notification);
-  notification_->setAccessibleName(message);
+  notification_->setAccessibleName(lastMessage_);
   notification_->setGeometry(0, 0, 1, 1);
   notification_->show();
+#endif
 }
 
 }  // namespace tallyfern

@@ -7,9 +7,11 @@
 namespace tallyfern {
 
 // Tells screen readers the outcome of a command without moving the focus.
-// Screen readers speak a notification as it appears, and leave out its role
-// when it sits in a status bar: so this is an unseen status bar in which
-// each message appears as a new notification. Messages given while one
+// Where Qt has announcements (6.8 on), each message is one, spoken as it
+// stands. Before that, screen readers speak a notification as it appears
+// (some leave out its role when it sits in a status bar): so this is an
+// unseen status bar in which each message appears as a new notification,
+// taking the place of the one before. Messages given while one
 // command runs make one announcement, after the command, so a result is
 // spoken once and never a text the command went past. A screen reader reads
 // the text when it gets to the event, perhaps a few commands later: the
@@ -33,7 +35,10 @@ class Announcer final : public QWidget {
   void queue(const QString& text, bool summary);
   void announce();
 
-  QPointer<QWidget> notification_;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  QPointer<QWidget> notification_;  // the last message shown
+#endif
+  QString lastMessage_;
   QString pending_;
   bool pendingIsSummary_ = false;
   bool queued_ = false;
