@@ -142,6 +142,10 @@ void ScreenReaderTest::everyWindowIsATitledFrameOfSpeakableControls() {
       // Both reach AT-SPI as frames, which only windows are.
       QVERIFY2(control->role() != QAccessible::Window && control->role() != QAccessible::Border,
                qPrintable(where + " looks like a window"));
+      // A help text that repeats the name has it said twice.
+      const QString help = control->text(QAccessible::Help);
+      QVERIFY2(help.isEmpty() || help != control->text(QAccessible::Name),
+               qPrintable(where + "'s help repeats its name"));
       if (!control->state().focusable) continue;
       const QString name = control->text(QAccessible::Name);
       QVERIFY2(speakable(name), qPrintable(QStringLiteral("%1 (role %2) is called \"%3\"")

@@ -10,6 +10,7 @@
 
 #include "ui/accessibility/accessible_role.h"
 #include "ui/accessibility/announcer.h"
+#include "ui/accessibility/list_accessible.h"
 #include "ui/accessibility/list_summary.h"
 #include "ui/desktop/show_in_front.h"
 #include "ui/layout/tab_order.h"
@@ -33,6 +34,7 @@ FactoringWindow::FactoringWindow(ListOfEntries& memoryList, Bell& bell, QWidget*
       mainWindow_(mainWindow),
       commands_(factorList_, memoryList, *this) {
   presentAsFrame(this);
+  installListAccessibility();
   setObjectName(QStringLiteral("frmFactor"));
   setWindowTitle(tr("Factoring"));
   setAttribute(Qt::WA_DeleteOnClose);

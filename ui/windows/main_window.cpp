@@ -14,6 +14,7 @@
 #include "core/number_text.h"
 #include "ui/accessibility/accessible_role.h"
 #include "ui/accessibility/announcer.h"
+#include "ui/accessibility/list_accessible.h"
 #include "ui/accessibility/list_summary.h"
 #include "ui/accessibility/tape_accessible.h"
 #include "ui/desktop/show_in_front.h"
@@ -60,6 +61,7 @@ class QuietFocus final : public Focus {
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   presentAsFrame(this);
   installTapeAccessibility();
+  installListAccessibility();
   graphIcon_ = svgIcon(QStringLiteral(":/icons/graph.svg"));
   setWindowTitle(QStringLiteral("Tallyfern"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
