@@ -19,12 +19,17 @@ int main(int argc, char* argv[]) {
   tallyfern::pinClassicLook();
   QGuiApplication::setDesktopFileName(QStringLiteral(TALLYFERN_APP_ID));
 
-  tallyfern::MainWindow window;
-  window.show();
   // The pencil, with the version drawn for 16 pixels; every window made later shows it too.
-  tallyfern::afterFirstFrame(window, [] {
+  const auto setIcon = [] {
     QApplication::setWindowIcon(tallyfern::svgIcon(QStringLiteral(":/icons/tallyfern.svg"),
                                                    QStringLiteral(":/icons/tallyfern-16.svg")));
-  });
+  };
+  tallyfern::MainWindow window;
+  // X11 takes every size an icon offers as a window is made, so there the icon comes once
+  // the window is up; elsewhere the title bar draws the one size it shows, as it shows it.
+  const bool drawsEverySize = QGuiApplication::platformName() == QLatin1String("xcb");
+  if (!drawsEverySize) setIcon();
+  window.show();
+  if (drawsEverySize) tallyfern::afterFirstFrame(window, setIcon);
   return QApplication::exec();
 }
