@@ -148,6 +148,10 @@ TEST(Calculator, TheEntryAtTheDoubleRangeReachesTheTapeAsShown) {
   pad.type("5 divide");
   for (int i = 0; i < 309; ++i) pad.press("9");
   EXPECT_EQ(pad.display.text(), std::string(308, '9'));
+  pad.press("backspace");  // room for one digit again, and only one
+  EXPECT_TRUE(pad.press("9"));
+  EXPECT_FALSE(pad.press("9"));
+  EXPECT_EQ(pad.display.text(), std::string(308, '9'));
   pad.type("point 5");  // a fraction still fits
   EXPECT_EQ(pad.display.text(), std::string(308, '9') + ".5");
   EXPECT_EQ(pad.calc.operand(1), leadingNumber(pad.display.text()));
