@@ -1,11 +1,11 @@
-#include "ui/keyboard_return.h"
+#include "ui/desktop/keyboard_return.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <QtTest>
 #include <memory>
 
-#include "ui/show_in_front.h"
+#include "ui/desktop/show_in_front.h"
 
 // A tool window hides or closes only once the main window has the keyboard:
 // a desktop grants the main window's activation on behalf of the window that
