@@ -22,7 +22,7 @@ class KeyboardReturnTest : public QObject {
   void itGoesAtOnceWhereNothingIsToBeAsked();
   void aDeclinedActivationStillHidesIt();
   void showingItAgainKeepsIt();
-  void asEveryPressAsksOnlyOnceItGoesOnce();
+  void aSecondPressWhileItWaitsChangesNothing();
 
  private:
   // Shows both windows, the tool window active in front of the main window.
@@ -107,8 +107,9 @@ void KeyboardReturnTest::showingItAgainKeepsIt() {
   QVERIFY(tool_->isVisible());
 }
 
-// OK pressed twice before the first took effect asks once and hides once.
-void KeyboardReturnTest::asEveryPressAsksOnlyOnceItGoesOnce() {
+// OK pressed again before the first took effect asks nothing more and
+// hides once.
+void KeyboardReturnTest::aSecondPressWhileItWaitsChangesNothing() {
   showToolWindowActive();
   int left = 0;
   tallyfern::returnKeyboardThen(*tool_, main_.get(), [&left] { ++left; });
