@@ -12,14 +12,15 @@ FUZZ_SECONDS ?= 20
 
 # Debian's compile and link flags with every hardening feature, as a distribution builds with.
 # They also map the source folder's path out of the objects. Stack clash and control-flow
-# protection are asked for here, as Debian 13's hardening=+all has them and Debian 12's not yet.
+# protection are asked for here where hardening=+all leaves them out (Debian 12 on amd64).
+# dpkg-dev brings the tools these ask, and a fresh system has it only once deps has run: so
+# every variable here is expanded when a recipe runs, after deps, never as the Makefile is read.
 DEB_HOST_ARCH ?= $(shell dpkg-architecture -qDEB_HOST_ARCH 2>/dev/null)
-ifeq ($(DEB_HOST_ARCH),amd64)
-EXTRA_HARDENING ?= -fstack-clash-protection -fcf-protection
-endif
-DEB_BUILD_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all \
-	DEB_CXXFLAGS_MAINT_APPEND="$(EXTRA_HARDENING)" dpkg-buildflags --get
-BUILD_CXXFLAGS ?= $(shell $(DEB_BUILD_FLAGS) CPPFLAGS) $(shell $(DEB_BUILD_FLAGS) CXXFLAGS)
+DEB_BUILD_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+DEB_CXXFLAGS = $(shell $(DEB_BUILD_FLAGS) CXXFLAGS)
+EXTRA_HARDENING ?= $(filter-out $(DEB_CXXFLAGS), \
+	$(if $(filter amd64,$(DEB_HOST_ARCH)),-fstack-clash-protection -fcf-protection))
+BUILD_CXXFLAGS ?= $(shell $(DEB_BUILD_FLAGS) CPPFLAGS) $(DEB_CXXFLAGS) $(EXTRA_HARDENING)
 BUILD_LDFLAGS ?= $(shell $(DEB_BUILD_FLAGS) LDFLAGS)
 
 # Leaks fail a test too: neither the program nor Qt on the offscreen platform
