@@ -1,7 +1,8 @@
 # Quick start: `make run` builds and starts Tallyfern, `make test` runs every test.
 # Both install any missing Debian packages first. `make test-sanitized` runs
 # every test again under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# `make fuzz` runs each fuzz target for FUZZ_SECONDS.
+# `make fuzz` runs each fuzz target for FUZZ_SECONDS. `make test-debian13` runs
+# `make test` in a minimal Debian 13 system, made and kept in /var/cache/tallyfern.
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -27,7 +28,7 @@ BUILD_LDFLAGS ?= $(shell $(DEB_BUILD_FLAGS) LDFLAGS)
 # leaves any, so no library needs a suppression.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all deps configure build run test test-sanitized fuzz bench install package clean
+.PHONY: all deps configure build run test test-sanitized test-debian13 fuzz bench install package clean
 
 all: build
 
@@ -54,6 +55,12 @@ test-sanitized: deps
 		-DTALLYFERN_SANITIZE=ON -DTALLYFERN_BUILD_BENCHMARKS=OFF -DTALLYFERN_WERROR=ON >/dev/null
 	@$(SANITIZER_ENV) cmake --build $(SANITIZED_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS)
+
+# As root (or through sudo): debootstrap, namespaces and chroot need it. The system is kept
+# in $$TALLYFERN_DEBIAN13_CACHE, /var/cache/tallyfern/debian13 unless set, and made again
+# when Debian 13 has a new point release or scripts/install-deps.sh changes.
+test-debian13:
+	@./scripts/test-debian13.sh test
 
 # Built with clang; each target grows its corpus in $(FUZZ_DIR)/corpus and
 # stops at the first fault, leaving the input in $(FUZZ_DIR)/crashes.

@@ -17,12 +17,17 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.dirname(HERE)]
-from desktop_session import Failure, report, wait_until  # noqa: E402
+from desktop_session import Accessibility, Failure, report, wait_until  # noqa: E402
 from orca_desktop import OrcaDesktop  # noqa: E402
 
 SKIPPED = 77
 NEEDED = ["orca", "speech-dispatcher", "Xvfb", "openbox", "xdotool", "dbus-daemon", "xprop"]
 TWIPS_PER_PIXEL = 15
+# A button's role as Orca says it: "push button" up to at-spi2-core 2.46
+# (Debian 12), "button" from 2.56 on (Debian 13).
+BUTTON = r"(push )?button"
+# Role words of the object that carries a result; a result is spoken alone.
+ANNOUNCER_ROLES = ("notification", "status bar", "alert")
 
 
 class Tallyfern:
@@ -33,6 +38,7 @@ class Tallyfern:
         desktop.start("tallyfern", [program],
                       env=dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1"))
         self.heard_from = 0
+        self.accessibility = Accessibility()
 
     def window(self, title):
         def find():
@@ -55,6 +61,28 @@ class Tallyfern:
 
     def type(self, text):
         self.xdotool("type", "--delay", "150", text)
+
+    # Qt's accessibility bridge holds each key until the screen reader has
+    # seen it, and lets a click through at once: a click right after keys
+    # may reach the program before them. These wait for the keys' effect.
+
+    def type_into(self, title, box, text):
+        """Types text into an empty box, and waits until the box shows it."""
+        self.type(text)
+        frame = self.accessibility.frame(title)
+        named = lambda node: node is not None and node.name == box
+        wait_until(lambda: self.text_of(self.accessibility.atspi.findDescendant(frame, named))
+                   == text, "%r in the box %s of %s" % (text, box, title))
+
+    @staticmethod
+    def text_of(node):
+        if node is None:
+            return None
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+
+    def wait_hidden(self, title):
+        wait_until(lambda: title not in self.accessibility.frames(), "%s to hide" % title)
 
     def xdotool(self, *args):
         self.desktop.run(["xdotool", *args], timeout=20)
@@ -80,6 +108,9 @@ class Tallyfern:
         time.sleep(1.0)
         if len(matches()) != 1:
             raise Failure("%s: heard %r more than once: %r" % (what, pattern, self.heard()))
+        roles = [u for u in self.heard() if u.lower() in ANNOUNCER_ROLES]
+        if roles:
+            raise Failure("%s: heard the role word %r: %r" % (what, roles[0], self.heard()))
         print("ok - %s: %r" % (what, matches()[0]))
 
 
@@ -105,7 +136,7 @@ def click_keys(app, keys):
 
 def scenarios(app):
     app.expect(r"Tallyfern frame", "the start", timeout=30)
-    app.expect(r"1 push button", "the focus on the key 1")
+    app.expect(r"1 " + BUTTON, "the focus on the key 1")
 
     app.listen()
     app.keys("space")
@@ -149,7 +180,7 @@ def scenarios(app):
 
     app.listen()
     app.click("Tallyfern", *CHAR)
-    app.expect(r"OK push button", "Char opens its window")
+    app.expect(r"OK " + BUTTON, "Char opens its window")
     app.keys("Tab", "ctrl+a")
     app.listen()
     app.type("65")
@@ -159,6 +190,7 @@ def scenarios(app):
     app.type("a")
     app.expect(r"97", "the code of the character a")
     app.keys("shift+Tab", "shift+Tab", "space")
+    app.wait_hidden("Character Codes")
 
     app.listen()
     app.click("Tallyfern", *FACTOR)
@@ -166,9 +198,9 @@ def scenarios(app):
     app.expect(r"Factors", "Factor opens its window with the focus on its list")
     # The boxes n and s, and the Factor button of the factor pairs panel.
     app.click("Factoring", 225 + 990, 135 + 735, 390, 345)
-    app.type("36")
+    app.type_into("Factoring", "n", "36")
     app.click("Factoring", 225 + 2475, 135 + 735, 390, 345)
-    app.type("13")
+    app.type_into("Factoring", "s", "13")
     app.listen()
     app.click("Factoring", 225 + 2685, 135 + 1200, 1020, 375)
     app.expect(r"Factors: 4, 9, 9, 4", "factoring 36 with sum 13")
