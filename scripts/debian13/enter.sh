@@ -48,6 +48,8 @@ exec unshare --pid --fork --mount --propagation private -- bash -c '
   mount -t tmpfs -o mode=1777,nosuid,nodev tmp "$root/tmp"
   mount -t tmpfs -o mode=755,nosuid,nodev run "$root/run"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  status=0
   chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" || status=$?
+  exit "$status"
 ' enter "$root" $((${#binds[@]} / 2)) "${binds[@]}" "$@"

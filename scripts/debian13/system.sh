@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Makes, or keeps while it is current, a minimal Debian 13 system with the
-# project's packages, and prints its folder. debootstrap makes it from the
-# Debian archive that apt on this machine uses; scripts/install-deps.sh then
-# installs the packages in it, as on a new user's machine.
+# Makes, or keeps while it is current, a minimal Debian 13 system as a new
+# user starts from, and prints its folder: debootstrap's system from the
+# Debian archive that apt on this machine uses, with the two packages the
+# README says to install first. `make` installs the rest there itself, with
+# scripts/install-deps.sh, on its first run.
 #
 # Kept in $TALLYFERN_DEBIAN13_CACHE (/var/cache/tallyfern/debian13 unless set):
 #   base/      debootstrap's system, made again when the archive's release changes
-#   system/    base/ with the project's packages, made again from base/ when
+#   system/    a copy of base/ that the tests run in, made again from base/ when
 #              either base/ or scripts/install-deps.sh changes
 #   archives/  the packages downloaded for both, so a remake downloads nothing
 # Each has a .stamp beside it saying what it was made from.
@@ -64,13 +65,11 @@ fi
 
 system_stamp="$base_stamp $(sha256sum <scripts/install-deps.sh | cut -d' ' -f1)"
 if [[ ! -d $cache/system || $(cat "$cache/system.stamp" 2>/dev/null) != "$system_stamp" ]]; then
-  echo "Installing the project's packages in $cache/system" >&2
+  echo "Making the Debian 13 system in $cache/system" >&2
   rm -rf "$cache/system.new"
   cp -a "$cache/base" "$cache/system.new"
-  install -m 755 scripts/install-deps.sh "$cache/system.new/usr/local/sbin/tallyfern-deps"
-  "$here/enter.sh" --bind "$cache/archives" /var/cache/apt/archives \
-    "$cache/system.new" tallyfern-deps >&2
-  rm "$cache/system.new/usr/local/sbin/tallyfern-deps"
+  "$here/enter.sh" --bind "$cache/archives" /var/cache/apt/archives "$cache/system.new" \
+    sh -c 'apt-get update && apt-get install -y --no-install-recommends make git' >&2
   rm -rf "$cache/system"
   mv "$cache/system.new" "$cache/system"
   echo "$system_stamp" >"$cache/system.stamp"
