@@ -25,6 +25,10 @@ has_candidate() {
 # A fresh system may have no package lists yet: they are read first then.
 read_lists() {
   [[ -n $lists_read ]] && return
+  if [[ ${as_root[0]:-} == false ]]; then
+    echo "apt's package lists need reading, and neither root nor sudo is available" >&2
+    exit 1
+  fi
   "${as_root[@]}" "${apt_get[@]}" update
   lists_read=1
 }

@@ -81,6 +81,19 @@ class Tallyfern:
         text = node.queryText()
         return text.getText(0, text.characterCount)
 
+    def expect_name_once(self, name, what, timeout=15):
+        """Waits until the name is heard, then, once the speech has settled,
+        checks that it was said once in all (not "Memory Memory")."""
+        said = lambda: sum(len(re.findall(r"\b%s\b" % re.escape(name), u)) for u in self.heard())
+        try:
+            wait_until(said, what, timeout)
+        except Failure:
+            raise Failure("%s: never heard %r; heard %r" % (what, name, self.heard())) from None
+        time.sleep(1.0)
+        if said() != 1:
+            raise Failure("%s: heard %r %d times: %r" % (what, name, said(), self.heard()))
+        print("ok - %s: %r" % (what, self.heard()))
+
     def wait_hidden(self, title):
         wait_until(lambda: title not in self.accessibility.frames(), "%s to hide" % title)
 
@@ -123,6 +136,7 @@ COPY = (1800, 540, 990, 270)
 CHAR = (3030, 3120, 780, 270)
 GRAPH = (105, 4575, 1125, 360)
 TAPE_TOP = (4095, 240, 2910, 400)
+MEMORY_TOP = (4095, 3975, 2655, 240)
 FACTOR = (3030, 3390, 780, 270)
 
 
@@ -167,6 +181,10 @@ def scenarios(app):
     app.listen()
     app.keys("a")
     app.expect(r"Memory: (.*, )?3", "the key A adds the display")
+
+    app.listen()
+    app.click("Tallyfern", *MEMORY_TOP)
+    app.expect_name_once("Memory", "clicking the memory list says its name once")
 
     app.listen()
     app.click("Tallyfern", *GRAPH)
