@@ -188,7 +188,8 @@ def scenarios(app):
 
     app.listen()
     app.click("Tallyfern", *GRAPH)
-    app.expect(r"Graph of 1 entry, from 0 to 3", "Graph says what it shows")
+    # Orca 48 says the window's name and role with what it shows, Orca 43 apart.
+    app.expect(r"(Graph frame )?Graph of 1 entry, from 0 to 3", "Graph says what it shows")
     app.keys("alt+F4")
     app.window("Tallyfern")
 
