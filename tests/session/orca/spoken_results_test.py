@@ -94,6 +94,21 @@ class Tallyfern:
             raise Failure("%s: heard %r %d times: %r" % (what, name, said(), self.heard()))
         print("ok - %s: %r" % (what, self.heard()))
 
+    def settle(self, title):
+        """Waits until the window holds the keyboard and Orca has said what
+        its activation brought: a window manager may activate a new window
+        twice over, and keys sent in between go astray."""
+        window = self.window(title)
+        last = [len(self.desktop.utterances()), time.monotonic()]
+
+        def settled():
+            count = len(self.desktop.utterances())
+            if count != last[0]:
+                last[:] = [count, time.monotonic()]
+            focus = self.desktop.run(["xdotool", "getwindowfocus"], check=False).strip()
+            return focus == window and time.monotonic() - last[1] > 1.0
+        wait_until(settled, "the window %s to hold the keyboard" % title, 20)
+
     def wait_hidden(self, title):
         wait_until(lambda: title not in self.accessibility.frames(), "%s to hide" % title)
 
@@ -152,6 +167,7 @@ def scenarios(app):
     app.expect(r"Tallyfern frame", "the start", timeout=30)
     app.expect(r"1 " + BUTTON, "the focus on the key 1")
 
+    app.settle("Tallyfern")
     app.listen()
     app.keys("space")
     app.expect(r"1", "Space on the focused key 1")
@@ -200,6 +216,7 @@ def scenarios(app):
     app.listen()
     app.click("Tallyfern", *CHAR)
     app.expect(r"OK " + BUTTON, "Char opens its window")
+    app.settle("Character Codes")
     app.keys("Tab", "ctrl+a")
     app.listen()
     app.type("65")
