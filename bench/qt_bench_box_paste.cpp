@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "ui/main_window.h"
+#include "ui/windows/main_window.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "ui/main_window.h"
+#include "ui/windows/main_window.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/entry_list_view.h"
-#include "ui/main_window.h"
+#include "ui/widgets/entry_list_view.h"
+#include "ui/windows/main_window.h"
 
 namespace {
 

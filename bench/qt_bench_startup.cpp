@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "ui/main_window.h"
+#include "ui/windows/main_window.h"
 
 namespace {
 

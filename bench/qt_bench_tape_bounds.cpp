@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "tape/tape.h"
-#include "ui/tape_view.h"
+#include "ui/widgets/tape_view.h"
 
 namespace {
 

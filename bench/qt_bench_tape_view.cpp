@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QString>
 
-#include "ui/tape_view.h"
+#include "ui/widgets/tape_view.h"
 
 namespace {
 

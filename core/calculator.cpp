@@ -72,9 +72,9 @@ void Calculator::Form_Load() {
   operands_ = {0.0, 0.0};
 }
 
-void Calculator::number_Click(int Index) {
+bool Calculator::number_Click(int Index) {
   const int k = Index;
-  if (k < 0 || k > keys::kLastKey) return;
+  if (k < 0 || k > keys::kLastKey) return true;
 
   if (k <= keys::kDecimalPoint && !decimal_ && valueOf(current()) == 0) display_.setText("0");
 
@@ -83,8 +83,11 @@ void Calculator::number_Click(int Index) {
     const std::string digit = numberText(static_cast<double>(k));
     if (leadingNumber(shown) == 0 && !shown.starts_with("0.")) {
       display_.setText(digit);
-    } else {
+    } else if (std::isfinite(leadingNumber(shown + digit))) {
       display_.setText(shown + digit);
+    } else {
+      focus_.toFocusSink();
+      return false;
     }
   }
 
@@ -108,6 +111,7 @@ void Calculator::number_Click(int Index) {
   readCurrentFromDisplay();
   if (currentIndex_ < 1 && k >= keys::kFirstOperator) currentIndex_ = currentIndex_ + 1;
   focus_.toFocusSink();
+  return true;
 }
 
 void Calculator::equal_Click() {

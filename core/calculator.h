@@ -38,7 +38,10 @@ class Calculator {
   Calculator(Display& display, Tape& tape, Focus& focus);
 
   void Form_Load();
-  void number_Click(int Index);
+  // False when the key is refused: a digit that would take the entry beyond
+  // the double range leaves the display and the operand as they were, so
+  // the display always shows the number the calculator holds.
+  bool number_Click(int Index);
   void equal_Click();
   void C_Click();
   void CE_Click();

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "ui/svg_icon.h"
+#include "ui/desktop/svg_icon.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 4) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/number_text.h"
 #include "core/text.h"
 #include "require.h"
 #include "support/calculator_desk.h"
@@ -37,7 +38,15 @@ std::string copiedText(FuzzedDataProvider& input) {
 const Action kActions[] = {
     {"a keypad key of any index", false,
      [](CalculatorDesk& d, FuzzedDataProvider& in) {
-       d.calc.number_Click(in.ConsumeIntegralInRange(-1, keys::kCount));
+       const int key = in.ConsumeIntegralInRange(-1, keys::kCount);
+       const std::string before = d.display.text();
+       const bool taken = d.calc.number_Click(key);
+       require(taken || d.display.text() == before, "a refused key leaves the display",
+               "a keypad key");
+       if (key >= 0 && key <= keys::kSignChange) {
+         require(valueOf(d.calc.current()) == leadingNumber(d.display.text()),
+                 "the operand is the number the display shows", "a keypad key");
+       }
      }},
     {"a key on the focus sink", true,
      [](CalculatorDesk& d, FuzzedDataProvider& in) {

@@ -2,11 +2,12 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include "ui/classic_look.h"
-#include "ui/command_line.h"
-#include "ui/main_window.h"
-#include "ui/platform_choice.h"
-#include "ui/svg_icon.h"
+#include "ui/desktop/after_first_frame.h"
+#include "ui/desktop/classic_look.h"
+#include "ui/desktop/command_line.h"
+#include "ui/desktop/platform_choice.h"
+#include "ui/desktop/svg_icon.h"
+#include "ui/windows/main_window.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("Tallyfern"));
@@ -17,11 +18,18 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   tallyfern::pinClassicLook();
   QGuiApplication::setDesktopFileName(QStringLiteral(TALLYFERN_APP_ID));
-  // The pencil, with the version drawn for 16 pixels.
-  QApplication::setWindowIcon(tallyfern::svgIcon(QStringLiteral(":/icons/tallyfern.svg"),
-                                                 QStringLiteral(":/icons/tallyfern-16.svg")));
 
+  // The pencil, with the version drawn for 16 pixels; every window made later shows it too.
+  const auto setIcon = [] {
+    QApplication::setWindowIcon(tallyfern::svgIcon(QStringLiteral(":/icons/tallyfern.svg"),
+                                                   QStringLiteral(":/icons/tallyfern-16.svg")));
+  };
   tallyfern::MainWindow window;
+  // X11 takes every size an icon offers as a window is made, so there the icon comes once
+  // the window is up; elsewhere the title bar draws the one size it shows, as it shows it.
+  const bool drawsEverySize = QGuiApplication::platformName() == QLatin1String("xcb");
+  if (!drawsEverySize) setIcon();
   window.show();
+  if (drawsEverySize) tallyfern::afterFirstFrame(window, setIcon);
   return QApplication::exec();
 }

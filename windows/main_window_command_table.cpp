@@ -7,8 +7,7 @@ namespace {
 
 template <int kKey>
 bool key(MainWindowCommands& c) {
-  c.calculator.number_Click(kKey);
-  return true;
+  return c.calculator.number_Click(kKey);
 }
 
 // Wraps a command that cannot be refused.

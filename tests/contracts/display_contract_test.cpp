@@ -3,7 +3,7 @@
 #include <string>
 
 #include "support/fakes.h"
-#include "ui/display_label.h"
+#include "ui/widgets/display_label.h"
 
 namespace tallyfern {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "memory/entry_list.h"
-#include "ui/entry_list_view.h"
+#include "ui/widgets/entry_list_view.h"
 
 namespace tallyfern {
 namespace {

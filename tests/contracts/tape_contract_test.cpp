@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tape/tape_buffer.h"
-#include "ui/tape_view.h"
+#include "ui/widgets/tape_view.h"
 
 namespace tallyfern {
 namespace {

@@ -115,18 +115,51 @@ TEST(Calculator, FailedEvaluationChangesNoState) {
   EXPECT_TRUE(pad.tape.text().empty());
 }
 
-// Digits typed past the double range cannot be read: the operand keeps the
-// last value that could, and infinity never reaches the tape.
-TEST(Calculator, OverflowingEntryKeepsTheLastReadableOperand) {
+// A digit that would take the entry past the double range is refused, so
+// the display, the operand and what "=" writes on the tape always agree.
+TEST(Calculator, ADigitBeyondTheDoubleRangeIsRefused) {
+  struct Case {
+    const char* before;  // keys typed first
+    const char* key;     // then pressed 400 times
+    std::string shown;   // the display it leaves
+    int refused;
+  };
+  const Case cases[] = {
+      {"5 divide", "9", std::string(308, '9'), 92},
+      {"9 9 9 power 9 9 equals", "7", "9.05697844958668E+296", 400},  // into the exponent
+      {"1 point", "0", "1." + std::string(400, '0'), 0},              // decimals never overflow
+  };
+  for (const Case& c : cases) {
+    Keypad pad;
+    pad.type(c.before);
+    const int sinksBefore = pad.focus.sinkCount;
+    int refused = 0;
+    for (int i = 0; i < 400; ++i) refused += pad.press(c.key) ? 0 : 1;
+    EXPECT_EQ(pad.display.text(), c.shown) << c.before;
+    EXPECT_EQ(refused, c.refused) << c.before;
+    // What "=" would write of the operand is what the display shows.
+    EXPECT_EQ(numberText(pad.calc.current()), numberText(leadingNumber(c.shown))) << c.before;
+    EXPECT_EQ(pad.focus.sinkCount - sinksBefore, 400) << c.before;  // refused keys too
+  }
+}
+
+TEST(Calculator, TheEntryAtTheDoubleRangeReachesTheTapeAsShown) {
   Keypad pad;
   pad.type("5 divide");
-  for (int i = 0; i < 400; ++i) pad.press("9");
-  EXPECT_EQ(pad.display.text(), std::string(400, '9'));
-  EXPECT_EQ(pad.calc.operand(1), leadingNumber(std::string(308, '9')));
-  pad.press("sign");  // the negation cannot be read either: the display stays
-  EXPECT_EQ(pad.display.text(), std::string(400, '9'));
+  for (int i = 0; i < 309; ++i) pad.press("9");
+  EXPECT_EQ(pad.display.text(), std::string(308, '9'));
+  pad.press("backspace");  // room for one digit again, and only one
+  EXPECT_TRUE(pad.press("9"));
+  EXPECT_FALSE(pad.press("9"));
+  EXPECT_EQ(pad.display.text(), std::string(308, '9'));
+  pad.type("point 5");  // a fraction still fits
+  EXPECT_EQ(pad.display.text(), std::string(308, '9') + ".5");
+  EXPECT_EQ(pad.calc.operand(1), leadingNumber(pad.display.text()));
+  EXPECT_TRUE(pad.press("sign"));
+  EXPECT_EQ(pad.display.text(), "-1E+308");
   pad.press("equals");
-  EXPECT_EQ(pad.tape.lines().front(), "5 / 1E+308");
+  EXPECT_EQ(pad.tape.lines().front(), "5 / -1E+308");
+  EXPECT_EQ(pad.display.text(), "-5E-308");
 }
 
 TEST(Calculator, AdditionUsesTheOperandsAsTheirTextsRead) {

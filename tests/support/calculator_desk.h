@@ -37,10 +37,11 @@ struct CalculatorDesk {
     for (std::string role; in >> role;) press(role);
   }
 
-  void press(const std::string& role) {
+  // False when the command was refused, as the window's bell tells.
+  bool press(const std::string& role) {
     const MainWindowCommand* command = findMainWindowCommand(role);
     if (!command) throw std::invalid_argument("no command " + role);
-    command->run(mainWindow);
+    return command->run(mainWindow);
   }
 
   // Makes x the current operand, shown as its number text.

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/key_button.h"
+#include "ui/widgets/key_button.h"
 #include "window_driver.h"
 
 namespace {

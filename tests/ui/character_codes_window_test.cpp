@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/twips.h"
+#include "ui/layout/twips.h"
 #include "window_driver.h"
 
 // The character codes window, opened with the main window's Char button.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/bell.h"
+#include "ui/desktop/bell.h"
 
 // A bell that counts how often a window refused a command.
 struct CountingBell final : tallyfern::Bell {

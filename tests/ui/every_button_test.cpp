@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/calculator_desk.h"
-#include "ui/key_button.h"
+#include "ui/widgets/key_button.h"
 #include "window_driver.h"
 #include "window_mirror.h"
 #include "windows/main_window_command_table.h"

@@ -1,4 +1,4 @@
-#include "ui/factoring_window.h"
+#include "ui/windows/factoring_window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "counting_bell.h"
-#include "ui/character_limit.h"
-#include "ui/entry_list_view.h"
-#include "ui/key_button.h"
+#include "ui/text/character_limit.h"
+#include "ui/widgets/entry_list_view.h"
+#include "ui/widgets/key_button.h"
 #include "window_driver.h"
 
 using tallyfern::EntryListView;

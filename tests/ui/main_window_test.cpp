@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/windows/main_window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,8 +16,8 @@
 #include <memory>
 #include <utility>
 
-#include "ui/display_label.h"
-#include "ui/key_button.h"
+#include "ui/widgets/display_label.h"
+#include "ui/widgets/key_button.h"
 #include "window_driver.h"
 
 using tallyfern::ClipboardCommands;

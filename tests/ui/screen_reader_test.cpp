@@ -6,6 +6,7 @@
 #include <QAccessibleBridgePlugin>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QtPlugin>
 #include <QtTest>
@@ -41,13 +42,18 @@ struct Heard {
   QAccessible::Event type;
   QObject* object;
   int child;
+  QString announced;  // an announcement's message
 };
 std::vector<Heard> heard;
 
-// The notifications that appeared, by their text, in the order they did.
+// The announcements made, by their text, in the order they were: as
+// announcement events where Qt has them, else as notifications that appeared.
 QStringList notificationsShown() {
   QStringList shown;
   for (const Heard& event : heard) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event.type == QAccessible::Announcement) shown << event.announced;
+#endif
     if (event.type != QAccessible::ObjectShow) continue;
     QAccessibleInterface* shownObject = QAccessible::queryAccessibleInterface(event.object);
     if (shownObject && shownObject->role() == QAccessible::Notification)
@@ -69,7 +75,13 @@ class Listener final : public QAccessibleBridge {
  public:
   void setRootObject(QAccessibleInterface* /*root*/) override {}
   void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
-    heard.push_back({event->type(), event->object(), event->child()});
+    QString announced;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+      announced = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+#endif
+    heard.push_back({event->type(), event->object(), event->child(), announced});
   }
 };
 
@@ -107,6 +119,7 @@ class ScreenReaderTest : public QObject {
   void onlyTheControlWithTheFocusIsReportedFocused();
   void enteringAListReportsTheEntryToStartFrom();
   void theTapeReadsLineByLineWithItsRuleUnsaid();
+  void aMacronTheUserWroteIsRead();
   void theGraphWindowSaysWhatItShows();
   void theToolWindowsAnnounceTheirResults_data();
   void theToolWindowsAnnounceTheirResults();
@@ -129,6 +142,10 @@ void ScreenReaderTest::everyWindowIsATitledFrameOfSpeakableControls() {
       // Both reach AT-SPI as frames, which only windows are.
       QVERIFY2(control->role() != QAccessible::Window && control->role() != QAccessible::Border,
                qPrintable(where + " looks like a window"));
+      // A help text that repeats the name has it said twice.
+      const QString help = control->text(QAccessible::Help);
+      QVERIFY2(help.isEmpty() || help != control->text(QAccessible::Name),
+               qPrintable(where + "'s help repeats its name"));
       if (!control->state().focusable) continue;
       const QString name = control->text(QAccessible::Name);
       QVERIFY2(speakable(name), qPrintable(QStringLiteral("%1 (role %2) is called \"%3\"")
@@ -174,10 +191,10 @@ void ScreenReaderTest::eachCommandsResultIsAnnouncedOnce_data() {
                                           << "5";
   QTest::newRow("an entry added") << "5 add clear 6"
                                   << "add"
-                                  << "Memory: 5, 6.*";
+                                  << "Memory: 5, 6\\. 5 selected, 1 of 2\\.";
   QTest::newRow("a sort") << "6 add clear 5 add"
                           << "sort-up"
-                          << "Memory: 5, 6.*";
+                          << "Memory: 5, 6\\.";
 }
 
 // A command's outcome appears as one notification, after the command, with
@@ -248,6 +265,25 @@ void ScreenReaderTest::theTapeReadsLineByLineWithItsRuleUnsaid() {
   QCOMPARE(lines, expected);
   for (int line = 1; line < tops.size(); ++line) QVERIFY(tops[line] > tops[line - 1]);
   QCOMPARE(text->text(0, text->characterCount()).size(), text->characterCount());
+}
+
+// Only a rule line is left unsaid: macrons the user wrote, on a line of
+// their own or among other text, and a rule's look-alike are read.
+void ScreenReaderTest::aMacronTheUserWroteIsRead() {
+  driver_->click("1 plus 2 equals");
+  auto* tape = driver_->window().findChild<QPlainTextEdit*>("Text1");
+  const QString macron(QChar(0x00AF));
+  tape->moveCursor(QTextCursor::End);
+  tape->insertPlainText("x" + macron + "2\n" + macron.repeated(4) + "\n" + macron.repeated(5) +
+                        " \n");
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(tape)->textInterface();
+  const QString blanks(5, QLatin1Char(' '));
+  QCOMPARE(text->text(0, text->characterCount()), "1 + 2\n" + blanks + "\n3\nx" + macron + "2\n" +
+                                                      macron.repeated(4) + "\n" +
+                                                      macron.repeated(5) + " \n");
+  // Part of a rule is blanks too, and the offsets still meet their characters.
+  QCOMPARE(text->text(7, 9), QStringLiteral("  "));
+  QCOMPARE(text->text(4, 8), QStringLiteral("2\n  "));
 }
 
 void ScreenReaderTest::theGraphWindowSaysWhatItShows() {

@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "memory/entry_list.h"
-#include "ui/display_label.h"
-#include "ui/entry_list_model.h"
+#include "ui/widgets/display_label.h"
+#include "ui/widgets/entry_list_model.h"
 
 using tallyfern::DisplayLabel;
 using tallyfern::EntryList;

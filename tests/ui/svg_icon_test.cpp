@@ -1,4 +1,4 @@
-#include "ui/svg_icon.h"
+#include "ui/desktop/svg_icon.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -47,6 +47,20 @@ class SvgIconTest : public QObject {
     const QImage image = icon.pixmap(size).toImage();
     QCOMPARE(image.size(), QSize(size, size));
     QVERIFY2(drawnPixels(image) > size, "the icon is blank");
+  }
+
+  // Drawn afresh at the size asked for, never scaled from a neighbour.
+  void eachSizeIsDrawnAtItsOwnSize_data() {
+    QTest::addColumn<int>("size");
+    for (const int size : {20, 22, 24, 32, 40, 48, 64, 96, 128, 256})
+      QTest::addRow("%d", size) << size;
+  }
+  void eachSizeIsDrawnAtItsOwnSize() {
+    QFETCH(int, size);
+    const QString graph = QStringLiteral(":/icons/graph.svg");
+    const QImage expected = tallyfern::renderSvg(graph, size);
+    QCOMPARE(tallyfern::svgIcon(graph).pixmap(size).toImage().convertToFormat(expected.format()),
+             expected);
   }
 
   void sixteenPixelsUseTheirOwnDrawing() {

@@ -1,4 +1,4 @@
-#include "ui/tape_view.h"
+#include "ui/widgets/tape_view.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -9,8 +9,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "ui/character_limit.h"
-#include "ui/tape_view.h"
+#include "ui/accessibility/tape_accessible.h"
+#include "ui/text/character_limit.h"
+#include "ui/widgets/tape_view.h"
 #include "window_driver.h"
 
 using tallyfern::CharacterLimit;
@@ -301,6 +302,7 @@ void TextGatesTest::tapeBoundsHoldOnEveryPath() {
   QFETCH(int, at);
   QFETCH(QString, input);
   QFETCH(QString, tail);
+  tallyfern::installTapeAccessibility();
   TapeView tape;
   tape.resize(200, 200);
   tape.show();

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "tape/tape.h"
-#include "ui/classic_look.h"
-#include "ui/display_label.h"
-#include "ui/entry_list_view.h"
-#include "ui/main_window.h"
-#include "ui/main_window_layout.h"
+#include "ui/desktop/classic_look.h"
+#include "ui/widgets/display_label.h"
+#include "ui/widgets/entry_list_view.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/main_window_layout.h"
 
 // The rule the tape draws under a calculation.
 inline QString tapeRule() {
