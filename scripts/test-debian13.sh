@@ -39,5 +39,6 @@ while IFS= read -r -d '' file; do
 done <"$files"
 
 echo "make ${*:-test} in the Debian 13 system in $system"
-scripts/debian13/enter.sh --bind "$copy" /root/tallyfern --bind "$cache/archives" /var/cache/apt/archives \
+scripts/debian13/enter.sh --bind "$copy" /root/tallyfern \
+  --bind "$cache/archives" /var/cache/apt/archives \
   "$system" bash -c 'cd /root/tallyfern && make "$@"' make "${@:-test}"

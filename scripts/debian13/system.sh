@@ -40,7 +40,11 @@ release_date() {
   rm -f "$release"
 }
 
-archive=$(archive_uri) && archive=${archive%/} || { echo "apt's sources name no archive for this release" >&2; exit 1; }
+if ! archive=$(archive_uri); then
+  echo "apt's sources name no archive for this release" >&2
+  exit 1
+fi
+archive=${archive%/}
 date=$(release_date "$archive")
 if [[ -z $date && -f $cache/base.stamp ]]; then
   echo "The archive's release cannot be read; keeping the Debian 13 system as it is." >&2
@@ -51,8 +55,8 @@ fi
 
 if [[ ! -d $cache/base || $(cat "$cache/base.stamp" 2>/dev/null) != "$base_stamp" ]]; then
   if ! command -v debootstrap >/dev/null; then
-    "${apt_get[@]}" install -y --no-install-recommends debootstrap >&2 ||
-      { "${apt_get[@]}" update >&2 && "${apt_get[@]}" install -y --no-install-recommends debootstrap >&2; }
+    "${apt_get[@]}" update >&2
+    "${apt_get[@]}" install -y --no-install-recommends debootstrap >&2
   fi
   echo "Making a minimal Debian 13 system from $archive in $cache/base" >&2
   rm -rf "$cache/base.new"
