@@ -1,7 +1,8 @@
 # Quick start: `make run` builds and starts Tallyfern, `make test` runs every test.
 # Both install any missing Debian packages first. `make test-sanitized` runs
 # every test again under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# `make fuzz` runs each fuzz target for FUZZ_SECONDS.
+# `make fuzz` runs each fuzz target for FUZZ_SECONDS. `make test-debian13` runs
+# `make test` in a minimal Debian 13 system, made and kept in /var/cache/tallyfern.
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -12,21 +13,22 @@ FUZZ_SECONDS ?= 20
 
 # Debian's compile and link flags with every hardening feature, as a distribution builds with.
 # They also map the source folder's path out of the objects. Stack clash and control-flow
-# protection are asked for here, as Debian 13's hardening=+all has them and Debian 12's not yet.
+# protection are asked for here where hardening=+all leaves them out (Debian 12 on amd64).
+# dpkg-dev brings the tools these ask, and a fresh system has it only once deps has run: so
+# every variable here is expanded when a recipe runs, after deps, never as the Makefile is read.
 DEB_HOST_ARCH ?= $(shell dpkg-architecture -qDEB_HOST_ARCH 2>/dev/null)
-ifeq ($(DEB_HOST_ARCH),amd64)
-EXTRA_HARDENING ?= -fstack-clash-protection -fcf-protection
-endif
-DEB_BUILD_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all \
-	DEB_CXXFLAGS_MAINT_APPEND="$(EXTRA_HARDENING)" dpkg-buildflags --get
-BUILD_CXXFLAGS ?= $(shell $(DEB_BUILD_FLAGS) CPPFLAGS) $(shell $(DEB_BUILD_FLAGS) CXXFLAGS)
+DEB_BUILD_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+DEB_CXXFLAGS = $(shell $(DEB_BUILD_FLAGS) CXXFLAGS)
+EXTRA_HARDENING ?= $(filter-out $(DEB_CXXFLAGS), \
+	$(if $(filter amd64,$(DEB_HOST_ARCH)),-fstack-clash-protection -fcf-protection))
+BUILD_CXXFLAGS ?= $(shell $(DEB_BUILD_FLAGS) CPPFLAGS) $(DEB_CXXFLAGS) $(EXTRA_HARDENING)
 BUILD_LDFLAGS ?= $(shell $(DEB_BUILD_FLAGS) LDFLAGS)
 
 # Leaks fail a test too: neither the program nor Qt on the offscreen platform
 # leaves any, so no library needs a suppression.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all deps configure build run test test-sanitized fuzz bench install package clean
+.PHONY: all deps configure build run test test-sanitized test-debian13 fuzz bench install package clean
 
 all: build
 
@@ -53,6 +55,12 @@ test-sanitized: deps
 		-DTALLYFERN_SANITIZE=ON -DTALLYFERN_BUILD_BENCHMARKS=OFF -DTALLYFERN_WERROR=ON >/dev/null
 	@$(SANITIZER_ENV) cmake --build $(SANITIZED_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS)
+
+# As root (or through sudo): debootstrap, namespaces and chroot need it. The system is kept
+# in $$TALLYFERN_DEBIAN13_CACHE, /var/cache/tallyfern/debian13 unless set, and made again
+# when Debian 13 has a new point release or scripts/install-deps.sh changes.
+test-debian13:
+	@./scripts/test-debian13.sh test
 
 # Built with clang; each target grows its corpus in $(FUZZ_DIR)/corpus and
 # stops at the first fault, leaving the input in $(FUZZ_DIR)/crashes.

@@ -1,13 +1,63 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tallyfern needs to build, test and run,
-# and nothing that is already there. Uses apt-get as root, sudo otherwise.
+# and nothing that is already there, on Debian 12 and 13. Uses apt-get as
+# root, sudo otherwise.
 set -euo pipefail
+
+if [[ $(id -u) -eq 0 ]]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  as_root=(false)
+fi
+# Waits for another apt-get or dpkg to finish rather than failing at once.
+apt_get=(apt-get -o DPkg::Lock::Timeout=900)
+export DEBIAN_FRONTEND=noninteractive
+lists_read=
+
+# Whether apt knows a package it could install.
+has_candidate() {
+  [[ -n $(apt-cache policy "$1" 2>/dev/null | sed -n 's/^ *Candidate: //p' | grep -v '(none)') ]]
+}
+
+# Some names differ between releases; they are taken from what apt offers.
+# A fresh system may have no package lists yet: they are read first then.
+read_lists() {
+  [[ -n $lists_read ]] && return
+  if [[ ${as_root[0]:-} == false ]]; then
+    echo "apt's package lists need reading, and neither root nor sudo is available" >&2
+    exit 1
+  fi
+  "${as_root[@]}" "${apt_get[@]}" update
+  lists_read=1
+}
+
+# The sanitizer and libFuzzer runtime of the Clang that `clang` installs:
+# libclang-rt-14-dev on Debian 12, libclang-rt-19-dev on Debian 13.
+find_clang_runtime() {
+  local depends
+  if [[ $(dpkg-query -W -f='${Status}' clang 2>/dev/null) == "install ok installed" ]]; then
+    depends=$(dpkg-query -W -f='${Depends}' clang)
+  else
+    has_candidate clang || read_lists
+    depends=$(apt-cache depends clang 2>/dev/null)
+  fi
+  local version
+  version=$(grep -o 'clang-[0-9]\+' <<<"$depends" | head -n 1 | cut -d- -f2)
+  if [[ -z $version ]]; then
+    echo "apt offers no clang package; is the archive in apt's sources?" >&2
+    exit 1
+  fi
+  clang_runtime="libclang-rt-$version-dev"
+}
+find_clang_runtime
 
 packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang "$clang_runtime"
   fonts-dejavu-core
   adwaita-qt6
   appstream desktop-file-utils dpkg-dev file lintian devscripts
@@ -29,15 +79,9 @@ done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing missing packages: ${missing[*]}"
-if [[ $(id -u) -eq 0 ]]; then
-  as_root=()
-elif command -v sudo >/dev/null 2>&1; then
-  as_root=(sudo)
-else
+if [[ ${as_root[0]:-} == false ]]; then
   echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
   exit 1
 fi
-
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update
-"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+read_lists
+"${as_root[@]}" "${apt_get[@]}" install -y --no-install-recommends "${missing[@]}"

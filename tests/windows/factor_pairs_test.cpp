@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/number_text.h"
@@ -20,6 +21,8 @@ using testing::qualifyingPairs;
 using testing::skippingWholeQuotients;
 using testing::WholeQuotient;
 using Entries = std::optional<std::vector<double>>;
+// Searched, and no pair found.
+const Entries kNone{std::in_place};
 
 constexpr double k2To26 = 67108864.0;
 constexpr double k2To27 = 134217728.0;
@@ -114,7 +117,7 @@ TEST(FactorPairs, GiveTheLiteralLoopsEntriesForFractionalN) {
   }
   for (const double n : {12.5, 4.5, 1.5, 36.000000000001, 35.99999999999999}) {
     expectTheLoopsEntries(n, literalWholeQuotients(n));
-    EXPECT_EQ(factorPairs(n, 0), Entries(std::vector<double>{})) << numberText(n);
+    EXPECT_EQ(factorPairs(n, 0), kNone) << numberText(n);
   }
 }
 
@@ -139,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 1 + 2^53 rounds to 2^53 in the loop's sum, so both match.
         Boundary{"2^53, s = 1 + 2^53 rounded", k2To53, k2To53, {{1, k2To53, k2To53, 1}}},
         Boundary{"2^53, s = 2^53 - 1", k2To53, k2To53 - 1, {{1, k2To53, k2To53, 1}}},
-        Boundary{"2^53, s above every rounded sum", k2To53, k2To53 + 2, {{}}},
+        Boundary{"2^53, s above every rounded sum", k2To53, k2To53 + 2, kNone},
         Boundary{"2^53, difference 2^26", k2To53, k2To26, {{k2To26, k2To27, k2To27, k2To26}}},
         Boundary{"2^53 - 1 = 6361 * 69431 * 20394401, a sum",
                  k2To53 - 1, 462044992, {{20394401, 441650591, 441650591, 20394401}}},
@@ -153,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{858001, 5248944497, 5248944497, 858001}}},
         Boundary{"2^52, the equal pair once", k2To52, k2To27, {{k2To26, k2To26}}},
         Boundary{"2^52, difference 0", k2To52, 0, {{k2To26, k2To26}}},
-        Boundary{"2^52 - 1/2, the largest n with a fraction", k2To52 - 0.5, 1, {{}}},
-        Boundary{"2^51 + 1/2", 2251799813685248.5, 3, {{}}},
+        Boundary{"2^52 - 1/2, the largest n with a fraction", k2To52 - 0.5, 1, kNone},
+        Boundary{"2^51 + 1/2", 2251799813685248.5, 3, kNone},
         Boundary{"above 2^53", k2To53 + 2, 3, std::nullopt},
         Boundary{"1e16", 1e16, 2e8, std::nullopt},
         Boundary{"9e99", 9e99, 1, std::nullopt},

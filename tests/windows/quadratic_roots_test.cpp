@@ -5,12 +5,15 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace tallyfern {
 namespace {
 
 using Roots = std::optional<std::vector<double>>;
+// Solved, and no real root.
+const Roots kNoRoots{std::in_place};
 
 struct Quadratic {
   double a, b, c;
@@ -40,13 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
         Quadratic{4, -4, 1, {{0.5, 0.5}}},
         Quadratic{1, 0, 0, {{0, 0}}},
         // No real roots, or no quadratic at all.
-        Quadratic{1, 0, 1, {{}}},
-        Quadratic{1, 1, 1, {{}}},
-        Quadratic{0, 0, 0, {{}}},
-        Quadratic{0, 5, 3, {{}}},
-        Quadratic{0, INFINITY, 3, {{}}},
+        Quadratic{1, 0, 1, kNoRoots},
+        Quadratic{1, 1, 1, kNoRoots},
+        Quadratic{0, 0, 0, kNoRoots},
+        Quadratic{0, 5, 3, kNoRoots},
+        Quadratic{0, INFINITY, 3, kNoRoots},
         // 4 a c overflows upwards, so D is certainly below 0.
-        Quadratic{1e200, 0, 1e200, {{}}},
+        Quadratic{1e200, 0, 1e200, kNoRoots},
         // Beyond the double range: a coefficient, D, or a root.
         Quadratic{INFINITY, 1, 1, std::nullopt},
         Quadratic{1, -INFINITY, 1, std::nullopt},

@@ -17,12 +17,17 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.dirname(HERE)]
-from desktop_session import Failure, report, wait_until  # noqa: E402
+from desktop_session import Accessibility, Failure, report, wait_until  # noqa: E402
 from orca_desktop import OrcaDesktop  # noqa: E402
 
 SKIPPED = 77
 NEEDED = ["orca", "speech-dispatcher", "Xvfb", "openbox", "xdotool", "dbus-daemon", "xprop"]
 TWIPS_PER_PIXEL = 15
+# A button's role as Orca says it: "push button" up to at-spi2-core 2.46
+# (Debian 12), "button" from 2.56 on (Debian 13).
+BUTTON = r"(push )?button"
+# Role words of the object that carries a result; a result is spoken alone.
+ANNOUNCER_ROLES = ("notification", "status bar", "alert")
 
 
 class Tallyfern:
@@ -33,6 +38,7 @@ class Tallyfern:
         desktop.start("tallyfern", [program],
                       env=dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1"))
         self.heard_from = 0
+        self.accessibility = Accessibility()
 
     def window(self, title):
         def find():
@@ -55,6 +61,56 @@ class Tallyfern:
 
     def type(self, text):
         self.xdotool("type", "--delay", "150", text)
+
+    # Qt's accessibility bridge holds each key until the screen reader has
+    # seen it, and lets a click through at once: a click right after keys
+    # may reach the program before them. These wait for the keys' effect.
+
+    def type_into(self, title, box, text):
+        """Types text into an empty box, and waits until the box shows it."""
+        self.type(text)
+        frame = self.accessibility.frame(title)
+        named = lambda node: node is not None and node.name == box
+        wait_until(lambda: self.text_of(self.accessibility.atspi.findDescendant(frame, named))
+                   == text, "%r in the box %s of %s" % (text, box, title))
+
+    @staticmethod
+    def text_of(node):
+        if node is None:
+            return None
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+
+    def expect_name_once(self, name, what, timeout=15):
+        """Waits until the name is heard, then, once the speech has settled,
+        checks that it was said once in all (not "Memory Memory")."""
+        said = lambda: sum(len(re.findall(r"\b%s\b" % re.escape(name), u)) for u in self.heard())
+        try:
+            wait_until(said, what, timeout)
+        except Failure:
+            raise Failure("%s: never heard %r; heard %r" % (what, name, self.heard())) from None
+        time.sleep(1.0)
+        if said() != 1:
+            raise Failure("%s: heard %r %d times: %r" % (what, name, said(), self.heard()))
+        print("ok - %s: %r" % (what, self.heard()))
+
+    def settle(self, title):
+        """Waits until the window holds the keyboard and Orca has said what
+        its activation brought: a window manager may activate a new window
+        twice over, and keys sent in between go astray."""
+        window = self.window(title)
+        last = [len(self.desktop.utterances()), time.monotonic()]
+
+        def settled():
+            count = len(self.desktop.utterances())
+            if count != last[0]:
+                last[:] = [count, time.monotonic()]
+            focus = self.desktop.run(["xdotool", "getwindowfocus"], check=False).strip()
+            return focus == window and time.monotonic() - last[1] > 1.0
+        wait_until(settled, "the window %s to hold the keyboard" % title, 20)
+
+    def wait_hidden(self, title):
+        wait_until(lambda: title not in self.accessibility.frames(), "%s to hide" % title)
 
     def xdotool(self, *args):
         self.desktop.run(["xdotool", *args], timeout=20)
@@ -80,6 +136,9 @@ class Tallyfern:
         time.sleep(1.0)
         if len(matches()) != 1:
             raise Failure("%s: heard %r more than once: %r" % (what, pattern, self.heard()))
+        roles = [u for u in self.heard() if u.lower() in ANNOUNCER_ROLES]
+        if roles:
+            raise Failure("%s: heard the role word %r: %r" % (what, roles[0], self.heard()))
         print("ok - %s: %r" % (what, matches()[0]))
 
 
@@ -92,6 +151,7 @@ COPY = (1800, 540, 990, 270)
 CHAR = (3030, 3120, 780, 270)
 GRAPH = (105, 4575, 1125, 360)
 TAPE_TOP = (4095, 240, 2910, 400)
+MEMORY_TOP = (4095, 3975, 2655, 240)
 FACTOR = (3030, 3390, 780, 270)
 
 
@@ -105,8 +165,9 @@ def click_keys(app, keys):
 
 def scenarios(app):
     app.expect(r"Tallyfern frame", "the start", timeout=30)
-    app.expect(r"1 push button", "the focus on the key 1")
+    app.expect(r"1 " + BUTTON, "the focus on the key 1")
 
+    app.settle("Tallyfern")
     app.listen()
     app.keys("space")
     app.expect(r"1", "Space on the focused key 1")
@@ -138,8 +199,13 @@ def scenarios(app):
     app.expect(r"Memory: (.*, )?3", "the key A adds the display")
 
     app.listen()
+    app.click("Tallyfern", *MEMORY_TOP)
+    app.expect_name_once("Memory", "clicking the memory list says its name once")
+
+    app.listen()
     app.click("Tallyfern", *GRAPH)
-    app.expect(r"Graph of 1 entry, from 0 to 3", "Graph says what it shows")
+    # Orca 48 says the window's name and role with what it shows, Orca 43 apart.
+    app.expect(r"(Graph frame )?Graph of 1 entry, from 0 to 3", "Graph says what it shows")
     app.keys("alt+F4")
     app.window("Tallyfern")
 
@@ -149,7 +215,8 @@ def scenarios(app):
 
     app.listen()
     app.click("Tallyfern", *CHAR)
-    app.expect(r"OK push button", "Char opens its window")
+    app.expect(r"OK " + BUTTON, "Char opens its window")
+    app.settle("Character Codes")
     app.keys("Tab", "ctrl+a")
     app.listen()
     app.type("65")
@@ -159,6 +226,7 @@ def scenarios(app):
     app.type("a")
     app.expect(r"97", "the code of the character a")
     app.keys("shift+Tab", "shift+Tab", "space")
+    app.wait_hidden("Character Codes")
 
     app.listen()
     app.click("Tallyfern", *FACTOR)
@@ -166,9 +234,9 @@ def scenarios(app):
     app.expect(r"Factors", "Factor opens its window with the focus on its list")
     # The boxes n and s, and the Factor button of the factor pairs panel.
     app.click("Factoring", 225 + 990, 135 + 735, 390, 345)
-    app.type("36")
+    app.type_into("Factoring", "n", "36")
     app.click("Factoring", 225 + 2475, 135 + 735, 390, 345)
-    app.type("13")
+    app.type_into("Factoring", "s", "13")
     app.listen()
     app.click("Factoring", 225 + 2685, 135 + 1200, 1020, 375)
     app.expect(r"Factors: 4, 9, 9, 4", "factoring 36 with sum 13")

@@ -170,9 +170,12 @@ def test():
         check_title_bars(session, "every window open")
 
         trace = session.log(program)
-        toplevels = re.findall(r"-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@\d+\)", trace)
+        # libwayland writes an object as interface@id up to 1.22, interface#id from 1.23 on.
+        obj = r"[@#]\d+"
+        toplevels = re.findall(rf"-> xdg_surface{obj}\.get_toplevel\(new id xdg_toplevel{obj}\)",
+                               trace)
         assert len(toplevels) >= len(TITLES), f"{len(toplevels)} toplevels in the trace"
-        parents = re.findall(r"-> xdg_toplevel@\d+\.set_parent\(xdg_toplevel@\d+\)", trace)
+        parents = re.findall(rf"-> xdg_toplevel{obj}\.set_parent\(xdg_toplevel{obj}\)", trace)
         assert not parents, f"windows made children of others: {parents}"
 
         session.end(program)
