@@ -24,13 +24,14 @@ class AnnouncerTest : public QObject {
   void manyMessagesLeaveOneNotification();
   void messagesAreSpokenWithoutSurroundingBlanks_data();
   void messagesAreSpokenWithoutSurroundingBlanks();
+  void messagesWithinTheSettlingTimeMakeOneAnnouncement();
 
  private:
   // Announces each message after a command of its own.
   void announce(const QStringList& messages) {
     for (const QString& message : messages) {
       announcer_->sayResult(message);
-      QCoreApplication::processEvents();
+      QTRY_VERIFY(!announcer_->isWaiting());
     }
   }
   QList<QWidget*> notifications() const {
@@ -43,10 +44,10 @@ class AnnouncerTest : public QObject {
 
 void AnnouncerTest::manyMessagesLeaveOneNotification() {
   QStringList messages;
-  for (int i = 0; i < 50; ++i) messages << QString::number(i);
+  for (int i = 0; i < 6; ++i) messages << QString::number(i);
   announce(messages);
   QCOMPARE(notifications().size(), kAnnouncesByObjects ? 1 : 0);
-  QCOMPARE(announcer_->lastMessage(), QStringLiteral("49"));
+  QCOMPARE(announcer_->lastMessage(), QStringLiteral("5"));
 }
 
 void AnnouncerTest::messagesAreSpokenWithoutSurroundingBlanks_data() {
@@ -67,6 +68,15 @@ void AnnouncerTest::messagesAreSpokenWithoutSurroundingBlanks() {
   QCOMPARE(announcer_->lastMessage(), spoken);
   QCOMPARE(notifications().size(), kAnnouncesByObjects ? shown : 0);
   for (QWidget* notification : notifications()) QCOMPARE(notification->accessibleName(), spoken);
+}
+
+// Typing "65" quickly: the key 6 is still settling when 5 comes.
+void AnnouncerTest::messagesWithinTheSettlingTimeMakeOneAnnouncement() {
+  announcer_->sayResult(QStringLiteral("?"));
+  announcer_->sayResult(QStringLiteral("A"));
+  QVERIFY(announcer_->lastMessage().isEmpty());  // nothing yet: the key's echo goes first
+  QTRY_VERIFY(!announcer_->isWaiting());
+  QCOMPARE(announcer_->lastMessage(), QStringLiteral("A"));
 }
 
 QTEST_MAIN(AnnouncerTest)

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/accessibility/announcer.h"
 #include "window_driver.h"
 
 namespace {
@@ -60,6 +61,15 @@ QStringList notificationsShown() {
       shown << shownObject->text(QAccessible::Name);
   }
   return shown;
+}
+
+// Whether any window's announcer still has a message waiting to be made.
+bool announcementsWaiting() {
+  const QWidgetList widgets = QApplication::allWidgets();
+  return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+    const auto* announcer = qobject_cast<tallyfern::Announcer*>(widget);
+    return announcer && announcer->isWaiting();
+  });
 }
 
 bool focusReportedFor(const QObject* object) {
@@ -204,10 +214,10 @@ void ScreenReaderTest::eachCommandsResultIsAnnouncedOnce() {
   QFETCH(QString, command);
   QFETCH(QString, announced);
   driver_->click(before);
-  QCoreApplication::processEvents();
+  QTRY_VERIFY(!announcementsWaiting());
   heard.clear();
   driver_->click(command);
-  QCoreApplication::processEvents();
+  QTRY_VERIFY(!announcementsWaiting());
 
   const QStringList shown = notificationsShown();
   QCOMPARE(shown.size(), 1);
@@ -333,7 +343,7 @@ void ScreenReaderTest::theToolWindowsAnnounceTheirResults() {
     QCoreApplication::processEvents();
   }
   if (!button.isEmpty()) QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
-  QCoreApplication::processEvents();
+  QTRY_VERIFY(!announcementsWaiting());
   const QStringList shown = notificationsShown();
   QVERIFY(!shown.isEmpty());
   QCOMPARE(shown.back(), announced);

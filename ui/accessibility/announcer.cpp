@@ -28,7 +28,7 @@ void Announcer::queue(const QString& text, bool summary) {
   pendingIsSummary_ = summary;
   if (queued_) return;
   queued_ = true;
-  QTimer::singleShot(0, this, &Announcer::announce);
+  QTimer::singleShot(kSettle, this, &Announcer::announce);
 }
 
 void Announcer::announce() {

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <chrono>
 
 namespace tallyfern {
 
@@ -30,6 +31,16 @@ class Announcer final : public QWidget {
 
   // The last message announced, empty before the first.
   QString lastMessage() const;
+  // Whether a message waits to be announced.
+  bool isWaiting() const { return queued_; }
+
+  // How long a message waits. Some screen readers read the keys from the
+  // display server and speak each key as it is pressed, cutting off what
+  // they were saying: a result that came at once with the key ("A" for the
+  // code 65) would be cut off by the key's own echo ("5"). Waiting this
+  // long lets the echo go first; a command that follows within it makes
+  // one announcement with the first, of the later outcome.
+  static constexpr std::chrono::milliseconds kSettle{150};
 
  private:
   void queue(const QString& text, bool summary);
