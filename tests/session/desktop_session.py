@@ -40,8 +40,10 @@ def private_tmp():
     clone_newns, ms_rec, ms_private = 0x00020000, 0x4000, 1 << 18
     if libc.unshare(clone_newns) != 0:
         raise Skip(f"no private mount namespace here: {os.strerror(ctypes.get_errno())}")
-    if (libc.mount(b"none", b"/", None, ms_rec | ms_private, None) != 0
-            or libc.mount(b"tmpfs", b"/tmp", b"tmpfs", 0, b"mode=1777") != 0):
+    # Inside a chroot "/" is no mount point; there the /tmp it was given is.
+    private = any(libc.mount(b"none", point, None, ms_rec | ms_private, None) == 0
+                  for point in (b"/", b"/tmp"))
+    if not private or libc.mount(b"tmpfs", b"/tmp", b"tmpfs", 0, b"mode=1777") != 0:
         raise Skip(f"cannot mount a private /tmp: {os.strerror(ctypes.get_errno())}")
     os.mkdir("/tmp/.X11-unix", 0o1777)
     os.chmod("/tmp/.X11-unix", 0o1777)
