@@ -99,7 +99,7 @@ class Check:
             raise Failure(f"{self.desktop.name} took the desktop file \"{found}\" on {self.platform}")
 
     def tokens_taken(self):
-        return len(re.findall(r"-> xdg_activation_v1@\d+\.get_activation_token",
+        return len(re.findall(r"-> xdg_activation_v1[@#]\d+\.get_activation_token",
                               self.session.log(self.process)))
 
     def tab_asks_no_activation(self):
@@ -124,11 +124,11 @@ class Check:
         another and nothing but the protocol trace."""
         self.session.end(self.process)
         output = self.session.log(self.process)
-        parents = re.findall(r"-> xdg_toplevel@\d+\.set_parent\(xdg_toplevel@\d+\)", output)
+        parents = re.findall(r"-> xdg_toplevel[@#]\d+\.set_parent\(xdg_toplevel[@#]\d+\)", output)
         if parents:
             raise Failure(f"windows made children of others: {parents}")
         if self.platform == "wayland":
-            ids = set(re.findall(r"-> xdg_toplevel@\d+\.set_app_id\(\"([^\"]*)\"\)", output))
+            ids = set(re.findall(r"-> xdg_toplevel[@#]\d+\.set_app_id\(\"([^\"]*)\"\)", output))
             if ids != {self.app_id}:
                 raise Failure(f"application ids {ids}, where the desktop file is {self.app_id}")
         unexpected = [line for line in output.splitlines() if not is_trace(line)]
