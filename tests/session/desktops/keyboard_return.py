@@ -131,7 +131,8 @@ class Check:
             ids = set(re.findall(r"-> xdg_toplevel[@#]\d+\.set_app_id\(\"([^\"]*)\"\)", output))
             if ids != {self.app_id}:
                 raise Failure(f"application ids {ids}, where the desktop file is {self.app_id}")
-        unexpected = [line for line in output.splitlines() if not is_trace(line)]
+        unexpected = [line for line in output.splitlines()
+                      if not is_trace(line) and not is_bus_race(line)]
         if unexpected:
             raise Failure("the program wrote:\n" + "\n".join(unexpected[:20]))
 
@@ -139,6 +140,21 @@ class Check:
 def is_trace(line):
     """A line of WAYLAND_DEBUG's protocol trace."""
     return re.match(r"\[\s*\d+\.\d+\]\s", line) is not None or not line.strip()
+
+
+# What Qt 6.8 reports of races on the accessibility bus that the test's own
+# client takes part in: a question about an object of a window that has just
+# closed, and the accessibility bus's name changing hands as it starts.
+BUS_RACES = (
+    re.compile(r"qt\.accessibility\.atspi: Could not find accessible on path: "
+               r"\"/org/a11y/atspi/accessible/\d+\"$"),
+    re.compile(r"qt\.dbus\.integration: QDBusConnection: name 'org\.a11y\.Bus' had owner "
+               r"'[^']*' but we thought it was '[^']*'$"),
+)
+
+
+def is_bus_race(line):
+    return any(race.match(line) for race in BUS_RACES)
 
 
 def check(session, desktop, program, desktop_file, rounds, platforms=("wayland", "xcb")):
