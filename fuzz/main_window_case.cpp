@@ -44,7 +44,9 @@ const Action kActions[] = {
        require(taken || d.display.text() == before, "a refused key leaves the display",
                "a keypad key");
        if (key >= 0 && key <= keys::kSignChange) {
-         require(valueOf(d.calc.current()) == leadingNumber(d.display.text()),
+         // A refused key leaves a result's every digit in the operand, where the
+         // display shows fifteen: they agree as the tape would write them.
+         require(numberText(d.calc.current()) == numberText(leadingNumber(d.display.text())),
                  "the operand is the number the display shows", "a keypad key");
        }
      }},
