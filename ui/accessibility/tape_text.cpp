@@ -11,8 +11,10 @@ namespace tallyfern {
 namespace {
 
 bool isRule(const QString& line) {
-  return line ==
-         QString::fromUtf8(kSeparatorLine.data(), static_cast<qsizetype>(kSeparatorLine.size()));
+  // Made once: a review of the whole tape asks this of every line.
+  static const QString rule =
+      QString::fromUtf8(kSeparatorLine.data(), static_cast<qsizetype>(kSeparatorLine.size()));
+  return line == rule;
 }
 
 }  // namespace
