@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -46,6 +47,7 @@ class MainWindowTest : public QObject {
   void pasteOfAnythingTheClipboardHoldsIsHarmless();
   void pasteOfALongTextShowsItsStartInWholeCharacters();
   void editMenuOpensOnARightButtonReleaseOverTheDisplay();
+  void windowsShowTheClassicFontAndMenusTheDesktops();
   void keysOfSymbolsAreSpokenByName_data();
   void keysOfSymbolsAreSpokenByName();
   void closingEndsTheProgramWithItsOtherWindows();
@@ -334,6 +336,24 @@ void MainWindowTest::editMenuOpensOnARightButtonReleaseOverTheDisplay() {
   menu->actions()[1]->trigger();
   menu->close();
   QCOMPARE(display(), QStringLiteral("42"));
+}
+
+// The look is pinned again for every test here, so this also holds after pinning it many times.
+void MainWindowTest::windowsShowTheClassicFontAndMenusTheDesktops() {
+  const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  QVERIFY(desktop.pointSize() != 8);
+  QCOMPARE(window_->font().pointSize(), 8);
+  QCOMPARE(window_->font().family(), desktop.family());
+  // A text box lays its text out as it is made, before it has a parent's font.
+  QCOMPARE(QPlainTextEdit().document()->defaultFont().pointSize(), 8);
+  // Menus take their font as they are made ready to show.
+  auto* editMenu = window_->findChild<QMenu*>("mnuEdit");
+  editMenu->ensurePolished();
+  QCOMPARE(editMenu->font().pointSize(), desktop.pointSize());
+  const std::unique_ptr<QMenu> tapeMenu(
+      window_->findChild<QPlainTextEdit*>("Text1")->createStandardContextMenu());
+  tapeMenu->ensurePolished();
+  QCOMPARE(tapeMenu->font().pointSize(), desktop.pointSize());
 }
 
 void MainWindowTest::closingEndsTheProgramWithItsOtherWindows() {

@@ -8,7 +8,9 @@ namespace {
 
 constexpr char kRoleProperty[] = "tallyfernAccessibleRole";
 
-QAccessibleInterface* interfaceInRole(const QString& /*className*/, QObject* object) {
+// Qt asks for each class of the object's, from its own up; the role is answered at the first.
+QAccessibleInterface* interfaceInRole(const QString& className, QObject* object) {
+  if (className != QLatin1StringView(object->metaObject()->className())) return nullptr;
   auto* widget = qobject_cast<QWidget*>(object);
   const QVariant role = widget ? widget->property(kRoleProperty) : QVariant();
   if (!role.isValid()) return nullptr;

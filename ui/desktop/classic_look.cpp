@@ -1,6 +1,7 @@
 #include "ui/desktop/classic_look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QStyle>
 
@@ -27,9 +28,21 @@ QPalette classicPalette(QPalette colours) {
 
 }  // namespace
 
+QFont classicFont(QFont font) {
+  font.setPointSize(8);
+  return font;
+}
+
 void pinClassicLook() {
   const QStyle* fusion = QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication::setPalette(classicPalette(fusion->standardPalette()));
+  // Setting the application's font forgets the fonts kept for classes, the menus' among them;
+  // where the desktop names no font for menus, they take its general font.
+  QFont menuFont = QApplication::font("QMenu");
+  if (menuFont.isCopyOf(QApplication::font()))
+    menuFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  QApplication::setFont(classicFont(QApplication::font()));
+  QApplication::setFont(menuFont, "QMenu");
 }
 
 }  // namespace tallyfern

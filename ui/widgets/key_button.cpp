@@ -7,9 +7,10 @@ namespace tallyfern {
 
 KeyButton::KeyButton(const QString& caption, Face face, QWidget* parent)
     : QPushButton(caption, parent), face_(face) {
+  if (face != Face::White && face != Face::WindowColour) return;
   QPalette colours = palette();
-  if (face == Face::White) colours.setColor(QPalette::Button, Qt::white);
-  if (face == Face::WindowColour) colours.setColor(QPalette::Button, colours.color(QPalette::Base));
+  colours.setColor(QPalette::Button,
+                   face == Face::White ? QColor(Qt::white) : colours.color(QPalette::Base));
   setPalette(colours);
 }
 

@@ -116,10 +116,11 @@ CharacterCodesWindow::CharacterCodesWindow(QWidget* mainWindow)
   okButton_->setAutoDefault(false);
   connect(okButton_, &QPushButton::clicked, this, &CharacterCodesWindow::hideAndReturnToMainWindow);
 
-  okButton_->setProperty("tabIndex", 0);
-  codeBox_->setProperty("tabIndex", 1);
-  characterBox_->setProperty("tabIndex", 2);
-  orderTabsByIndex(*this);
+  TabOrder tabs;
+  tabs.add(okButton_, 0);
+  tabs.add(codeBox_, 1);
+  tabs.add(characterBox_, 2);
+  tabs.apply();
   okButton_->setFocus();
 }
 

@@ -48,11 +48,12 @@ FactoringWindow::FactoringWindow(ListOfEntries& memoryList, Bell& bell, QWidget*
   const FactoringFonts fonts = fittedFactoringFonts(font());
   setFont(fonts.window);
 
-  buildControls();
+  TabOrder tabs;
+  buildControls(tabs);
   auto* sentence = findChild<QLabel*>(QStringLiteral("Label2"));
   sentence->setFont(fonts.sentence);
   sentence->adjustSize();
-  orderTabsByIndex(*this);
+  tabs.apply();
   announcer_ = new Announcer(this);
   connect(listView_.get(), &EntryListView::entriesChanged, this, &FactoringWindow::announceList);
   nBox_ = textBox("Text4");
@@ -75,7 +76,7 @@ QSize FactoringWindow::openingClientSize() {
   return sizeFromTwips(factoring_layout::kOpening.width, factoring_layout::kOpening.height);
 }
 
-void FactoringWindow::buildControls() {
+void FactoringWindow::buildControls(TabOrder& tabs) {
   QWidget* container = nullptr;
   for (const FactoringControl& row : kFactoringControls) {
     QWidget* parent = row.inContainer ? container : this;
@@ -126,7 +127,7 @@ void FactoringWindow::buildControls() {
     control->setObjectName(QString::fromLatin1(row.name));
     if (row.kind != ControlKind::Label) {
       control->setGeometry(toRect(row.place));
-      control->setProperty("tabIndex", row.tabIndex);
+      tabs.add(control, row.tabIndex);
     }
     control->setAccessibleName(row.spokenName ? tr(row.spokenName) : caption);
     if (row.description) control->setAccessibleDescription(tr(row.description));

@@ -16,6 +16,7 @@ class QLineEdit;
 namespace tallyfern {
 
 class Announcer;
+class TabOrder;
 class EntryListView;
 
 // The factoring window: factor pairs of n whose sum or difference is s, and
@@ -41,7 +42,7 @@ class FactoringWindow final : public QWidget, private Focus {
 
  private:
   void toFocusSink() override;
-  void buildControls();
+  void buildControls(TabOrder& tabs);
   QLineEdit* textBox(const char* name) const;
   void announceList();
 

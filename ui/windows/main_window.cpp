@@ -17,6 +17,7 @@
 #include "ui/accessibility/list_accessible.h"
 #include "ui/accessibility/list_summary.h"
 #include "ui/accessibility/tape_accessible.h"
+#include "ui/desktop/classic_look.h"
 #include "ui/desktop/show_in_front.h"
 #include "ui/desktop/svg_icon.h"
 #include "ui/desktop/window_size_keeper.h"
@@ -68,9 +69,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setAutoFillBackground(true);
-  QFont classicFont = font();
-  classicFont.setPointSize(8);
-  setFont(classicFont);
+  setFont(classicFont(font()));
 
   auto* picture = new SvgPicture(QStringLiteral(":/images/nautilus.svg"), this);
   picture->setObjectName(QStringLiteral("Image1"));
@@ -94,11 +93,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   tape_ = new TapeView(this);
   Focus& focus = *this;
   commands_ = std::make_unique<MainWindowCommands>(*display_, *tape_, clipboard_, focus);
-  buildTapeAndMemory();
-  buildKeypad();
-  buildButtons();
+  TabOrder tabs;
+  buildTapeAndMemory(tabs);
+  buildKeypad(tabs);
+  buildButtons(tabs);
+  tabs.apply();
   buildEditMenu();
-  orderTabsByIndex(*this, Qt::FindDirectChildrenOnly);
 
   setGeometry(QRect(pointFromTwips(layout::kOpening.left, layout::kOpening.top), fullClientSize()));
   setFixedSize(fullClientSize());
@@ -121,7 +121,7 @@ QSize MainWindow::compactClientSize() {
   return sizeFromTwips(layout::kCompactWidth, layout::kCompactHeight);
 }
 
-void MainWindow::buildKeypad() {
+void MainWindow::buildKeypad(TabOrder& tabs) {
   for (int index = 0; index < static_cast<int>(kKeypad.size()); ++index) {
     const KeyEntry& key = kKeypad[static_cast<std::size_t>(index)];
     auto* button = new KeyButton(QString::fromUtf8(key.caption), key.face, this);
@@ -130,7 +130,7 @@ void MainWindow::buildKeypad() {
     if (key.face != Face::Standard) button->setCursor(Qt::ArrowCursor);
     if (key.spokenName) button->setAccessibleName(tr(key.spokenName));
     if (key.description) button->setAccessibleDescription(tr(key.description));
-    button->setProperty("tabIndex", key.tabIndex);
+    tabs.add(button, key.tabIndex);
     const MainWindowCommand& command = kMainWindowCommands[static_cast<std::size_t>(index)];
     connect(button, &QPushButton::clicked, this, [this, &command] { run(command); });
     number_[static_cast<std::size_t>(index)] = button;
@@ -141,7 +141,7 @@ void MainWindow::buildKeypad() {
   number_[keys::kDecimalPoint]->setFont(bold);
 }
 
-void MainWindow::buildButtons() {
+void MainWindow::buildButtons(TabOrder& tabs) {
   for (const ButtonEntry& row : kButtons) {
     auto* button = new KeyButton(QString::fromUtf8(row.caption), row.face, this);
     button->setObjectName(QString::fromLatin1(row.name));
@@ -149,32 +149,32 @@ void MainWindow::buildButtons() {
     if (row.arrowPointer) button->setCursor(Qt::ArrowCursor);
     if (row.spokenName) button->setAccessibleName(tr(row.spokenName));
     if (row.description) button->setAccessibleDescription(tr(row.description));
-    button->setProperty("tabIndex", row.tabIndex);
+    tabs.add(button, row.tabIndex);
     const MainWindowCommand* command = findMainWindowCommand(row.command);
     connect(button, &QPushButton::clicked, this, [this, command] { run(*command); });
   }
   viewToggle_ = findChild<KeyButton*>(QStringLiteral("Command1"));
 }
 
-void MainWindow::buildTapeAndMemory() {
+void MainWindow::buildTapeAndMemory(TabOrder& tabs) {
   makeLabel(tr("Paper Tape :"), layout::kTapeLabel, this)->setObjectName(QStringLiteral("Label2"));
   tape_->setObjectName(QStringLiteral("Text1"));
   tape_->setAccessibleName(tr("Paper tape"));
   tape_->setGeometry(toRect(layout::kTape));
   tape_->setTabChangesFocus(true);
-  tape_->setProperty("tabIndex", layout::kTapeTabIndex);
+  tabs.add(tape_, layout::kTapeTabIndex);
 
   makeLabel(tr("Memory :"), layout::kMemoryLabel, this)->setObjectName(QStringLiteral("Label3"));
   memoryList_ = std::make_unique<EntryListView>(commands_->memoryList, this);
   memoryList_->setObjectName(QStringLiteral("List1"));
   memoryList_->setAccessibleName(tr("Memory"));
   memoryList_->setGeometry(toRect(layout::kMemoryList));
-  memoryList_->setProperty("tabIndex", layout::kMemoryListTabIndex);
+  tabs.add(memoryList_.get(), layout::kMemoryListTabIndex);
   connect(memoryList_.get(), &EntryListView::entriesChanged, this, [this] {
     announcer_->saySummary(spokenListSummary(tr("Memory"), commands_->memoryList));
   });
 
-  focusSink_->setProperty("tabIndex", layout::kFocusSinkTabIndex);
+  tabs.add(focusSink_, layout::kFocusSinkTabIndex);
   connect(focusSink_, &FocusSink::characterTyped, this, [this](std::int16_t code) {
     if (!commands_->memory.focusSinkKeyPress(code)) bell_->ring();
   });

@@ -25,6 +25,7 @@ class FactoringWindow;
 class FocusSink;
 class KeyButton;
 class EntryListView;
+class TabOrder;
 class TapeView;
 
 // The calculator's main window: display, keypad, function column, paper tape
@@ -62,9 +63,9 @@ class MainWindow final : public QWidget, private Focus {
   void toFocusSink() override;
   void announceDisplay();
   void Form_Load();
-  void buildKeypad();
-  void buildButtons();
-  void buildTapeAndMemory();
+  void buildKeypad(TabOrder& tabs);
+  void buildButtons(TabOrder& tabs);
+  void buildTapeAndMemory(TabOrder& tabs);
   void buildEditMenu();
 
   DisplayLabel* display_ = nullptr;
