@@ -7,6 +7,7 @@
 #include "ui/desktop/classic_look.h"
 #include "ui/desktop/command_line.h"
 #include "ui/desktop/platform_choice.h"
+#include "ui/desktop/session_bus.h"
 #include "ui/desktop/svg_icon.h"
 #include "ui/windows/main_window.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   tallyfern::askActivationOnlyWhenMeant();
   tallyfern::pinClassicLook();
+  const std::jthread sessionBus = tallyfern::connectSessionBusWhileFontsLoad();
   QGuiApplication::setDesktopFileName(QStringLiteral(TALLYFERN_APP_ID));
 
   // The pencil, with the version drawn for 16 pixels; every window made later shows it too.
