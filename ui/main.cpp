@@ -6,8 +6,8 @@
 #include "ui/desktop/after_first_frame.h"
 #include "ui/desktop/classic_look.h"
 #include "ui/desktop/command_line.h"
+#include "ui/desktop/parallel_start.h"
 #include "ui/desktop/platform_choice.h"
-#include "ui/desktop/session_bus.h"
 #include "ui/desktop/svg_icon.h"
 #include "ui/windows/main_window.h"
 
@@ -17,10 +17,11 @@ int main(int argc, char* argv[]) {
   if (const auto status = tallyfern::answerOnTerminal(argc, argv)) return *status;
 
   tallyfern::chooseQuietPlatform();
+  tallyfern::ParallelStart parallelStart;
   QApplication app(argc, argv);
   tallyfern::askActivationOnlyWhenMeant();
   tallyfern::pinClassicLook();
-  const std::jthread sessionBus = tallyfern::connectSessionBusWhileFontsLoad();
+  parallelStart.loadFontsWhileTheBusConnects();
   QGuiApplication::setDesktopFileName(QStringLiteral(TALLYFERN_APP_ID));
 
   // The pencil, with the version drawn for 16 pixels; every window made later shows it too.
