@@ -92,7 +92,11 @@ def test():
         program = session.start("tallyfern", [PROGRAM], env=app_env)
         screen = Accessibility()
 
-        main = desktop.window("Tallyfern")
+        try:
+            main = desktop.window("Tallyfern")
+        except Failure as fault:
+            state = "runs still" if program.poll() is None else f"ended with {program.returncode}"
+            raise Failure(f"{fault}; the program {state}, and wrote: {session.log(program)!r}")
 
         def in_front_with_keyboard(title, window):
             wait_until(lambda: desktop.in_front(window) and desktop.active() == window
