@@ -10,12 +10,29 @@
 namespace tallyfern {
 namespace {
 
-// What one icon has drawn so far, shared by its copies.
+// What one icon has read and drawn so far, shared by its copies. Each drawing
+// is read once, as a size first needs it.
 struct DrawnSizes {
   QString drawing;
   QString drawingFor16;
+  std::unique_ptr<QSvgRenderer> read;
+  std::unique_ptr<QSvgRenderer> readFor16;
   QHash<int, QPixmap> pixmaps;
 };
+
+QSvgRenderer& readOnce(std::unique_ptr<QSvgRenderer>& read, const QString& drawing) {
+  if (!read) read = std::make_unique<QSvgRenderer>(drawing);
+  return *read;
+}
+
+QImage drawnAt(QSvgRenderer& renderer, int size) {
+  if (!renderer.isValid() || size <= 0) return {};
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  renderer.render(&painter);
+  return image;
+}
 
 class SvgIconEngine final : public QIconEngine {
  public:
@@ -28,7 +45,9 @@ class SvgIconEngine final : public QIconEngine {
     QPixmap& kept = drawn_->pixmaps[side];
     if (kept.isNull()) {
       const bool tuned = side == 16 && !drawn_->drawingFor16.isEmpty();
-      kept = QPixmap::fromImage(renderSvg(tuned ? drawn_->drawingFor16 : drawn_->drawing, side));
+      QSvgRenderer& renderer = tuned ? readOnce(drawn_->readFor16, drawn_->drawingFor16)
+                                     : readOnce(drawn_->read, drawn_->drawing);
+      kept = QPixmap::fromImage(drawnAt(renderer, side));
     }
     return kept;
   }
@@ -59,17 +78,14 @@ class SvgIconEngine final : public QIconEngine {
 
 QImage renderSvg(const QString& drawing, int size) {
   QSvgRenderer renderer(drawing);
-  if (!renderer.isValid() || size <= 0) return {};
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  renderer.render(&painter);
-  return image;
+  return drawnAt(renderer, size);
 }
 
 QIcon svgIcon(const QString& drawing, const QString& drawingFor16) {
-  return QIcon(
-      new SvgIconEngine(std::make_shared<DrawnSizes>(DrawnSizes{drawing, drawingFor16, {}})));
+  auto drawn = std::make_shared<DrawnSizes>();
+  drawn->drawing = drawing;
+  drawn->drawingFor16 = drawingFor16;
+  return QIcon(new SvgIconEngine(std::move(drawn)));
 }
 
 }  // namespace tallyfern
