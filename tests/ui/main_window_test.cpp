@@ -50,6 +50,7 @@ class MainWindowTest : public QObject {
   void windowsShowTheClassicFontAndMenusTheDesktops();
   void keysOfSymbolsAreSpokenByName_data();
   void keysOfSymbolsAreSpokenByName();
+  void closingEndsTheProgramWithItsOtherWindows_data();
   void closingEndsTheProgramWithItsOtherWindows();
   void everyWindowStandsAloneAndEndsWithTheMainWindow();
   void maximisingAndFullScreenAreDeclined_data();
@@ -356,16 +357,39 @@ void MainWindowTest::windowsShowTheClassicFontAndMenusTheDesktops() {
   QCOMPARE(tapeMenu->font().pointSize(), desktop.pointSize());
 }
 
+void MainWindowTest::closingEndsTheProgramWithItsOtherWindows_data() {
+  QTest::addColumn<int>("graphs");
+  QTest::addColumn<bool>("mainWindowActive");
+  QTest::newRow("a window of its own") << 0 << true;
+  // A graph waits to close until the main window has the keyboard back.
+  QTest::newRow("two graphs") << 2 << false;
+  QTest::newRow("three graphs") << 3 << false;
+  QTest::newRow("two graphs, the main window active") << 2 << true;
+}
+
 void MainWindowTest::closingEndsTheProgramWithItsOtherWindows() {
-  auto* other = new QWidget(window_, Qt::Window);
-  other->show();
-  QVERIFY(QTest::qWaitForWindowExposed(other));
+  QFETCH(int, graphs);
+  QFETCH(bool, mainWindowActive);
+  if (graphs == 0) (new QWidget(window_, Qt::Window))->show();
+  click("7 add" + QStringLiteral(" graph").repeated(graphs));
+  QList<QPointer<QWidget>> others;
+  for (QWidget* other : QApplication::topLevelWidgets()) {
+    if (other != window_ && other->isVisible()) others << other;
+  }
+  QCOMPARE(others.size(), qMax(graphs, 1));
+  QVERIFY(QTest::qWaitForWindowExposed(others.back()));
+  if (mainWindowActive) window_->activateWindow();
+  QTRY_COMPARE(window_->isActiveWindow(), mainWindowActive);
+
   QTimer::singleShot(0, window_, [this] { window_->close(); });
   QTimer safetyNet;  // ends a loop that closing failed to end, so the test fails instead of hanging
   safetyNet.setSingleShot(true);
   connect(&safetyNet, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
   safetyNet.start(10000);
   QCOMPARE(QApplication::exec(), 0);
+  window_ = nullptr;
+  driver_.reset();  // as the program's end does
+  for (const QPointer<QWidget>& other : others) QVERIFY(other.isNull());
 }
 
 // No window is a child of another, so the main window can come in front of

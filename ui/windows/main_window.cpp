@@ -285,9 +285,12 @@ void MainWindow::paintEvent(QPaintEvent* /*event*/) {
   }
 }
 
+// Ends the program without asking the other windows: quitting asks each to
+// close and stops at the first that declines, as a graph waiting to hand the
+// keyboard back does.
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
-  QCoreApplication::quit();
+  QCoreApplication::exit(0);
 }
 
 }  // namespace tallyfern

@@ -6,7 +6,7 @@ keyboard, that the main window comes in front of a tool window when clicked,
 that the keyboard returns to the main window after OK, Done and a graph's
 close (with another window still open), that the fixed main window offers no
 maximise and stays its size when the window manager makes it full screen,
-and that closing the main window ends every window.
+and that closing the main window ends every window, graphs included.
 """
 
 import os
@@ -167,7 +167,10 @@ def test():
         time.sleep(1.0)
         wait_until(kept_its_size, "the main window back at its size", timeout=5)
 
-        # Closing the main window ends the program with every window.
+        # Closing the main window ends the program with every window, two graphs among them.
+        for _ in range(2):
+            screen.press("Tallyfern", "Graph")
+        wait_until(lambda: len(desktop.windows().get("Graph", [])) == 2, "two graph windows")
         session.run(["wmctrl", "-i", "-c", str(main)])
         try:
             code = program.wait(10)
