@@ -20,6 +20,10 @@ namespace tallyfern {
 // unmapped before then hands the keyboard to whichever window the manager
 // picks. Hidden at once, the tool window would leave the keyboard to
 // another window of the program.
+//
+// The request is made again as fresh input reaches the program, and for a
+// moment after the tool window has gone, wherever the desktop handed the
+// keyboard to another of the program's windows instead.
 void returnKeyboardThen(QWidget& window, QWidget* mainWindow, std::function<void()> leave);
 
 // Keeps a window that shows again: its pending return, if any, is dropped.

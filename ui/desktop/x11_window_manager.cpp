@@ -4,10 +4,13 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace tallyfern {
@@ -42,6 +45,53 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name, bool onlyIf
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+// A property holding one window, or none where it is missing or the window
+// it is read from has gone.
+std::optional<xcb_window_t> windowProperty(xcb_connection_t* connection, xcb_window_t window,
+                                           xcb_atom_t property) {
+  const auto reply = own(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1),
+      nullptr));
+  if (!reply || reply->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(reply.get()) < 4)
+    return std::nullopt;
+  xcb_window_t named = 0;
+  std::memcpy(&named, xcb_get_property_value(reply.get()), sizeof named);
+  return named;
+}
+
+// Whether the running window manager lists the atom among those it takes.
+// It names a window of its own on the root (_NET_SUPPORTING_WM_CHECK), which
+// names itself the same way while the manager runs; its list
+// (_NET_SUPPORTED) stays on the root after it has gone. Qt makes the atoms
+// it knows itself, so an atom's existence says nothing.
+bool windowManagerTakes(xcb_connection_t* connection, xcb_atom_t wanted) {
+  const xcb_window_t root = rootOf(connection);
+  const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK", true);
+  if (check == XCB_ATOM_NONE) return false;
+  const auto manager = windowProperty(connection, root, check);
+  if (!manager || windowProperty(connection, *manager, check) != manager) return false;
+
+  const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED", true);
+  if (supported == XCB_ATOM_NONE) return false;
+  constexpr std::uint32_t kLongestList = 4096;  // atoms; window managers list a few hundred
+  const auto reply = own(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, kLongestList),
+      nullptr));
+  if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32) return false;
+  const auto* listed = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+  const auto count =
+      static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(xcb_atom_t);
+  return std::find(listed, listed + count, wanted) != listed + count;
+}
+
+// _NET_ACTIVE_WINDOW where the running window manager takes it, else none.
+xcb_atom_t activeWindowAtom(xcb_connection_t* connection) {
+  const xcb_atom_t activeWindow = atom(connection, "_NET_ACTIVE_WINDOW", true);
+  if (activeWindow == XCB_ATOM_NONE || !windowManagerTakes(connection, activeWindow))
+    return XCB_ATOM_NONE;
+  return activeWindow;
+}
+
 // The X server's time now: the time stamp of a property change on a window
 // of a connection of its own, which leaves Qt's events alone.
 xcb_timestamp_t serverTimeNow() {
@@ -74,7 +124,7 @@ xcb_timestamp_t serverTimeNow() {
 bool askActivationOnX11(const QWidget& window, const QWidget& from) {
   xcb_connection_t* connection = qtConnection();
   if (!connection) return false;
-  const xcb_atom_t activeWindow = atom(connection, "_NET_ACTIVE_WINDOW", true);
+  const xcb_atom_t activeWindow = activeWindowAtom(connection);
   if (activeWindow == XCB_ATOM_NONE) return false;  // no window manager that takes it
 
   xcb_client_message_event_t request{};
@@ -95,18 +145,10 @@ bool askActivationOnX11(const QWidget& window, const QWidget& from) {
 bool desktopRecordsActive(const QWidget& window) {
   xcb_connection_t* connection = qtConnection();
   if (!connection) return true;
-  const xcb_atom_t activeWindow = atom(connection, "_NET_ACTIVE_WINDOW", true);
+  const xcb_atom_t activeWindow = activeWindowAtom(connection);
   if (activeWindow == XCB_ATOM_NONE) return true;
-  const auto reply = own(xcb_get_property_reply(
-      connection,
-      xcb_get_property(connection, 0, rootOf(connection), activeWindow, XCB_ATOM_WINDOW, 0, 1),
-      nullptr));
-  if (!reply || reply->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(reply.get()) < 4) {
-    return true;  // no record kept
-  }
-  xcb_window_t recorded = 0;
-  std::memcpy(&recorded, xcb_get_property_value(reply.get()), sizeof recorded);
-  return recorded == window.effectiveWinId();
+  const auto recorded = windowProperty(connection, rootOf(connection), activeWindow);
+  return !recorded || *recorded == window.effectiveWinId();  // no record kept: yes
 }
 
 }  // namespace tallyfern

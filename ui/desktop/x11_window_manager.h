@@ -13,7 +13,8 @@ namespace tallyfern {
 // now. Qt stamps the request with the time of the last event it saw, which
 // after a close the window manager started (its own key, such as Alt+F4,
 // or its close button) is older than the input that began it: mutter then
-// ignores the request. Returns whether it asked; if not, Qt should.
+// ignores the request. Asks only a window manager that lists the request
+// among those it takes. Returns whether it asked; if not, Qt should.
 bool askActivationOnX11(const QWidget& window, const QWidget& from);
 
 // Whether the desktop's own record of the active window names this window.
@@ -21,8 +22,9 @@ bool askActivationOnX11(const QWidget& window, const QWidget& from);
 // window (_NET_ACTIVE_WINDOW) once it has taken in the focus change, which
 // the program can see a few milliseconds before: a window hidden in that
 // gap is, to KWin, the active window going, and it hands the keyboard to
-// the next window in its list. On Wayland, and on an X server with no such
-// window manager, there is no record to wait for: the answer is yes.
+// the next window in its list. On Wayland, and on an X server whose window
+// manager (if any) keeps no such record, there is none to wait for: the
+// answer is yes.
 bool desktopRecordsActive(const QWidget& window);
 
 }  // namespace tallyfern
