@@ -1,6 +1,9 @@
 #include "ui/desktop/parallel_start.h"
 
 #include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 // The start's parallel work leaves the fonts ready, and headless runs such as
 // these tests, which have no bridge to screen readers, never start a session
@@ -15,6 +18,19 @@ class ParallelStartTest : public QObject {
     start.loadFontsWhileTheBusConnects();
     QVERIFY(!start.connectsToTheSessionBus());
     QVERIFY(QFontMetricsF(QGuiApplication::font()).height() > 0);
+  }
+
+  // Qt's font database reads the configuration itself if it finds none, so
+  // the fonts load only once the reading begun before Qt is done.
+  void theFontsWaitForTheConfigurationRead() {
+    QFontMetricsF(QGuiApplication::font()).height();  // loaded already: not waiting shows at once
+    std::atomic<bool> read = false;
+    tallyfern::ParallelStart start([&read] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      read = true;
+    });
+    start.loadFontsWhileTheBusConnects();
+    QVERIFY(read);
   }
 };
 

@@ -49,6 +49,16 @@ class SvgIconTest : public QObject {
     QVERIFY2(drawnPixels(image) > size, "the icon is blank");
   }
 
+  // X11 hands a window manager every size an icon offers as its window is
+  // made, and the manager scales the nearest to the size it draws: 24 pixels
+  // in many panels and title bars.
+  void offersTheSizesWindowManagersDraw() {
+    const QList<QSize> offered =
+        tallyfern::svgIcon(windowDrawing, windowDrawingFor16).availableSizes();
+    for (const int size : {16, 24, 32, 48, 64, 128})
+      QVERIFY2(offered.contains(QSize(size, size)), qPrintable(QString::number(size)));
+  }
+
   // Drawn afresh at the size asked for, never scaled from a neighbour.
   void eachSizeIsDrawnAtItsOwnSize_data() {
     QTest::addColumn<int>("size");

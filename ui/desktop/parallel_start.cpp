@@ -5,10 +5,14 @@
 #include <QDBusConnection>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <utility>
 
 namespace tallyfern {
 
-ParallelStart::ParallelStart() : fontConfiguration_([] { FcInit(); }) {}
+ParallelStart::ParallelStart() : ParallelStart([] { FcInit(); }) {}
+
+ParallelStart::ParallelStart(std::function<void()> readFontConfiguration)
+    : fontConfiguration_(std::move(readFontConfiguration)) {}
 
 void ParallelStart::loadFontsWhileTheBusConnects() {
   const QString platform = QGuiApplication::platformName();

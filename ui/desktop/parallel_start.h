@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <thread>
 
 namespace tallyfern {
@@ -14,6 +15,8 @@ class ParallelStart {
  public:
   // Before the application exists: starts reading the font configuration.
   ParallelStart();
+  // The same, with what reads it given: fontconfig's own by default.
+  explicit ParallelStart(std::function<void()> readFontConfiguration);
 
   // Once the application exists and before its first window: starts
   // connecting to the session bus, on the platforms whose bridge uses it,
