@@ -136,11 +136,12 @@ void TypedKeysTest::theTapeAndTheListKeepTheirKeys_data() {
 void TypedKeysTest::theTapeAndTheListKeepTheirKeys() {
   QFETCH(QString, control);
   driver_->click(QStringLiteral("5 add 7"));
+  const QString shown = driver_->display();
   const QString tapeBefore = driver_->tape();
   QWidget* typedInto = driver_->window().findChild<QWidget*>(control);
   typedInto->setFocus();
   typeIntoFocus(QStringLiteral("1+2<Enter><KP_Enter><Esc><Del><BS>=*<Ctrl:v>"));
-  QCOMPARE(driver_->display(), QStringLiteral("7"));
+  QCOMPARE(driver_->display(), shown);
   QCOMPARE(driver_->memoryEntries(), QStringList{QStringLiteral("5")});
   QCOMPARE(WindowDriver::focused(), control);
   if (control == QLatin1String("Text1")) QVERIFY(driver_->tape() != tapeBefore);

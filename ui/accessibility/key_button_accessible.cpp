@@ -14,6 +14,7 @@ class KeyButtonAccessible final : public StandInAccessible, public QAccessibleAc
       : StandInAccessible(qts), button_(button) {}
 
   QString text(QAccessible::Text t) const override {
+    if (button_.typedKey().isEmpty()) return qts().text(t);
     if (t == QAccessible::Accelerator) return button_.typedKey();
     if (t == QAccessible::Description) return button_.accessibleDescription();
     return qts().text(t);
@@ -27,8 +28,9 @@ class KeyButtonAccessible final : public StandInAccessible, public QAccessibleAc
   QStringList actionNames() const override { return qtsActions()->actionNames(); }
   void doAction(const QString& name) override { qtsActions()->doAction(name); }
   QStringList keyBindingsForAction(const QString& name) const override {
-    if (name == pressAction()) return {button_.typedKey()};
-    return {};
+    if (name != pressAction() || button_.typedKey().isEmpty())
+      return qtsActions()->keyBindingsForAction(name);
+    return {button_.typedKey()};
   }
 
  private:
@@ -37,10 +39,12 @@ class KeyButtonAccessible final : public StandInAccessible, public QAccessibleAc
   const KeyButton& button_;
 };
 
+// Every key button has this interface, since Qt may ask for it (as its name
+// is set) before its key is: the key is read as it is asked for.
 QAccessibleInterface* keyButtonInterface(const QString& /*className*/, QObject* object) {
   if (makingQtsOwnInterface()) return nullptr;
   auto* button = qobject_cast<KeyButton*>(object);
-  if (!button || button->typedKey().isEmpty()) return nullptr;
+  if (!button) return nullptr;
   QAccessibleInterface* qts = qtsOwnInterface(object);
   return qts && qts->actionInterface() ? new KeyButtonAccessible(qts, *button) : nullptr;
 }
