@@ -36,9 +36,11 @@ def type_on_x_server(session, screen):
         xdotool("type", "--delay", "60", "12+3")
         xdotool("key", "Return")
         display_shows(screen, "15", f"12+3 Enter typed on the {layout} layout")
+        xdotool("key", "Escape")  # a digit typed after a result would continue it
         xdotool("type", "--delay", "60", "7*6=")
         display_shows(screen, "42", f"7*6= typed on the {layout} layout")
         # Fast as a tool types, with a key held down: nothing merged or lost.
+        xdotool("key", "Escape")
         xdotool("type", "--delay", "0", "1111+2222=")
         display_shows(screen, "3333", f"a burst typed on the {layout} layout")
     session.run(["setxkbmap", "us"])
@@ -55,6 +57,7 @@ def type_through_compositor(desktop, screen, platform):
     for key in (KEY_1, KEY_2, KEY_KPPLUS, KEY_3, KEY_KPENTER):
         desktop.keys(key)
     display_shows(screen, "15", f"12+3 Enter typed on {platform}")
+    desktop.keys(KEY_ESC)  # a digit typed after a result would continue it
     desktop.keys(KEY_7)
     desktop.keys(KEY_LEFTSHIFT, KEY_8)
     desktop.keys(KEY_6)
