@@ -218,6 +218,8 @@ void MainWindow::takeTypedKeys() {
   for (KeyButton* button : findChildren<KeyButton*>()) keys->watch(*button);
 }
 
+// The Tab key visits the controls in the order of their tab indexes.
+
 void MainWindow::Form_Load() {
   for (int digit = 0; digit <= keys::kLastDigit; ++digit) {
     number_[static_cast<std::size_t>(digit)]->setText(
