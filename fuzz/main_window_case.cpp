@@ -12,6 +12,7 @@
 #include "require.h"
 #include "support/calculator_desk.h"
 #include "windows/main_window_command_table.h"
+#include "windows/main_window_keys.h"
 
 namespace tallyfern::fuzzing {
 namespace {
@@ -53,6 +54,26 @@ const Action kActions[] = {
     {"a key on the focus sink", true,
      [](CalculatorDesk& d, FuzzedDataProvider& in) {
        d.mainWindow.memory.focusSinkKeyPress(in.ConsumeIntegral<std::int16_t>());
+     }},
+    {"a typed key", false,
+     [](CalculatorDesk& d, FuzzedDataProvider& in) {
+       TypedKey key;
+       key.character = in.ConsumeBool() ? in.ConsumeIntegralInRange<char32_t>(0, 0x7F)
+                                        : in.ConsumeIntegralInRange<char32_t>(0, 0x10FFFF);
+       key.named =
+           static_cast<NamedKey>(in.ConsumeIntegralInRange(0, static_cast<int>(NamedKey::F9)));
+       key.control = in.ConsumeBool();
+       key.alt = in.ConsumeBool();
+       key.keypad = in.ConsumeBool();
+       const KeyCommand typed = commandOfKey(key);
+       if (!typed.command) return;
+       const std::string_view role = typed.command->role;
+       require(!key.alt, "a key held with Alt runs nothing", "a typed key");
+       require(!key.control || role == "copy" || role == "paste",
+               "Ctrl runs nothing but Copy and Paste", "a typed key");
+       require(typed.command->windowPart == WindowPart::None && !typed.command->touchesMemoryList,
+               "a typed key opens nothing and leaves the memory list", "a typed key");
+       typed.command->run(d.mainWindow);
      }},
     {"Recall", false,
      [](CalculatorDesk& d, FuzzedDataProvider&) { d.mainWindow.memory.recallSelected(); }},

@@ -64,7 +64,7 @@ packages=(
   appstream desktop-file-utils dpkg-dev file lintian devscripts
   # The desktop session tests: Wayland and X11 sessions, and Orca with its
   # speech through speech-dispatcher, with a hand on the mouse and keys.
-  qt6-wayland weston openbox xfwm4 xvfb wmctrl xdotool x11-utils imagemagick
+  qt6-wayland weston openbox xfwm4 xvfb wmctrl xdotool x11-utils x11-xkb-utils imagemagick
   mutter kwin-wayland xwayland libglib2.0-bin
   dbus dbus-daemon dbus-x11 at-spi2-core procps
   orca python3-pyatspi python3-speechd python3-gi gir1.2-gtk-3.0 gir1.2-wnck-3.0

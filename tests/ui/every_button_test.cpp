@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <string>
 
+#include "key_strokes.h"
 #include "support/calculator_desk.h"
 #include "ui/widgets/key_button.h"
 #include "window_driver.h"
@@ -16,6 +17,29 @@ using tallyfern::testing::CalculatorDesk;
 
 namespace {
 
+// Keys typed while the focus is on a control that takes no text, with the
+// command each runs (none for nullptr).
+struct TypedCase {
+  const char* typed;
+  const char* role;
+};
+const TypedCase kTypedKeys[] = {
+    {"7", "7"},          {"<KP:0>", "0"},       {"<Shift:3>", "3"},
+    {".", "point"},      {"<KP:,>", "point"},   {"+", "plus"},
+    {"<KP:->", "minus"}, {"*", "times"},        {"/", "divide"},
+    {"^", "power"},      {"!", "factorial"},    {"\u00B2", "square"},
+    {"<F9>", "sign"},    {"<Enter>", "equals"}, {"<KP_Enter>", "equals"},
+    {"=", "equals"},     {"<BS>", "backspace"}, {"<Esc>", "clear-all"},
+    {"<Del>", "clear"},  {"<Ctrl:c>", "copy"},  {"<Ctrl:v>", "paste"},
+    {"x", nullptr},      {"<Ctrl:1>", nullptr}, {"<Alt:5>", nullptr},
+};
+
+bool keysReachTheKeypad() {
+  QWidget* focus = QApplication::focusWidget();
+  return focus &&
+         (focus->objectName() == QLatin1String("Picture1") || qobject_cast<QPushButton*>(focus));
+}
+
 QStringList linesOf(const tallyfern::TapeBuffer& tape) {
   QStringList lines;
   for (const std::string& line : tape.lines()) lines << QString::fromStdString(line);
@@ -24,7 +48,7 @@ QStringList linesOf(const tallyfern::TapeBuffer& tape) {
 
 }  // namespace
 
-// Long random runs over the main window's buttons, the key A, double-clicks
+// Long random runs over the main window's buttons, typed keys, the key A, double-clicks
 // on the memory list and pastes of odd clipboard texts, each step mirrored on
 // the toolkit-free commands: after every step the window must show what they
 // compute, and no entry may change but by a command that touches the list.
@@ -75,6 +99,12 @@ void EveryButtonTest::randomSessionsMatchTheModel() {
       desk.list.select(row);
       desk.mainWindow.memory.recallSelected();
       action = QStringLiteral("double-click %1").arg(row);
+    } else if (choice < 20 && keysReachTheKeypad()) {
+      const TypedCase& key =
+          kTypedKeys[random.bounded(static_cast<quint32>(std::size(kTypedKeys)))];
+      action = QStringLiteral("typed ") + QString::fromUtf8(key.typed);
+      typeIntoFocus(QString::fromUtf8(key.typed));
+      if (key.role) tallyfern::findMainWindowCommand(key.role)->run(desk.mainWindow);
     } else {
       const tallyfern::MainWindowCommand& command =
           *buttons[random.bounded(static_cast<quint32>(buttons.size()))];

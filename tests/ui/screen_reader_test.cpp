@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "key_strokes.h"
 #include "ui/accessibility/announcer.h"
 #include "window_driver.h"
 
@@ -126,6 +127,7 @@ class ScreenReaderTest : public QObject {
   void theViewToggleIsNamedForTheViewItLeadsTo();
   void eachCommandsResultIsAnnouncedOnce_data();
   void eachCommandsResultIsAnnouncedOnce();
+  void aTypedDigitIsHeardFromItsEchoAlone();
   void onlyTheControlWithTheFocusIsReportedFocused();
   void enteringAListReportsTheEntryToStartFrom();
   void theTapeReadsLineByLineWithItsRuleUnsaid();
@@ -225,6 +227,27 @@ void ScreenReaderTest::eachCommandsResultIsAnnouncedOnce() {
       QRegularExpression(QRegularExpression::anchoredPattern(announced)).match(shown[0]).hasMatch(),
       qPrintable(shown[0]));
   QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
+}
+
+// A screen reader echoes each typed key: a digit needs nothing more, while
+// an operator and Enter are answered as their clicks are.
+void ScreenReaderTest::aTypedDigitIsHeardFromItsEchoAlone() {
+  const int settled = 3 * static_cast<int>(tallyfern::Announcer::kSettle.count());
+  heard.clear();
+  typeIntoFocus(QStringLiteral("1"));
+  QTest::qWait(settled);
+  QCOMPARE(notificationsShown(), QStringList());
+  typeIntoFocus(QStringLiteral("+"));
+  QTRY_VERIFY(!announcementsWaiting());
+  QCOMPARE(notificationsShown(), QStringList{QStringLiteral("1")});
+
+  heard.clear();
+  typeIntoFocus(QStringLiteral("2"));
+  QTest::qWait(settled);
+  QCOMPARE(notificationsShown(), QStringList());
+  typeIntoFocus(QStringLiteral("<Enter>"));
+  QTRY_VERIFY(!announcementsWaiting());
+  QCOMPARE(notificationsShown(), QStringList{QStringLiteral("3")});
 }
 
 // The list box's current entry moves as entries are added while the focus

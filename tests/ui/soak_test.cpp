@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "held_memory.h"
@@ -30,6 +31,7 @@
 #include "windows/character_codes.h"
 #include "windows/factoring_command_table.h"
 #include "windows/factoring_commands.h"
+#include "windows/main_window_command_table.h"
 
 using tallyfern::EntryList;
 using tallyfern::EntryListView;
@@ -226,14 +228,23 @@ Step SoakSession::clickButton(bool withSpace) {
           command.touchesMemoryList ? MemoryEffect::Any : MemoryEffect::None};
 }
 
-// The key A adds the display to the memory list, selected; other characters
-// do nothing.
+// The key A adds the display to the memory list, selected; a key of the
+// keypad runs its command; other characters do nothing.
 Step SoakSession::typeOnFocusSink() {
   QWidget* sink = driver_.window().focusWidget();
   if (!sink || sink->objectName() != QLatin1String("Picture1")) return {};
-  const QString typed = anyOf({"A", "a", "1", "+", " ", "\u00E9"});
+  // Each character, with the role of the keypad command it runs (none: the sink's own rule).
+  static const std::pair<const char*, const char*> kTyped[] = {{"A", nullptr}, {"a", nullptr},
+                                                               {"1", "1"},     {"+", "plus"},
+                                                               {" ", nullptr}, {"\u00E9", nullptr}};
+  const auto& [text, role] = kTyped[pick(static_cast<int>(std::size(kTyped)))];
+  const QString typed = QString::fromUtf8(text);
   typeText(sink, typed);
-  desk_.mainWindow.memory.focusSinkKeyPress(static_cast<std::int16_t>(typed[0].unicode()));
+  if (role) {
+    tallyfern::findMainWindowCommand(role)->run(desk_.mainWindow);
+  } else {
+    desk_.mainWindow.memory.focusSinkKeyPress(static_cast<std::int16_t>(typed[0].unicode()));
+  }
   const bool adds = typed.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0;
   return {"key " + typed, adds ? MemoryEffect::Any : MemoryEffect::None};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QTimer>
 
 namespace tallyfern {
 
@@ -25,11 +26,22 @@ class KeyButton final : public QPushButton {
   // Where the caption is drawn.
   QRect captionArea() const;
 
+  // The key typed to press it ("7", "Enter"), empty for none.
+  const QString& typedKey() const { return typedKey_; }
+  void setTypedKey(const QString& key) { typedKey_ = key; }
+
+  // Shows the button pressed for a moment, as a picture only: for a key
+  // typed to run its command. Not while the mouse holds it down.
+  void showPressedBriefly();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   Face face_;
+  QString typedKey_;
+  QTimer pressedPicture_;
 };
 
 }  // namespace tallyfern

@@ -14,6 +14,7 @@
 #include "core/number_text.h"
 #include "ui/accessibility/accessible_role.h"
 #include "ui/accessibility/announcer.h"
+#include "ui/accessibility/key_button_accessible.h"
 #include "ui/accessibility/list_accessible.h"
 #include "ui/accessibility/list_summary.h"
 #include "ui/accessibility/tape_accessible.h"
@@ -33,6 +34,7 @@
 #include "ui/windows/factoring_window.h"
 #include "ui/windows/graph_window.h"
 #include "ui/windows/main_window_layout.h"
+#include "ui/windows/typed_keys.h"
 
 namespace tallyfern {
 namespace {
@@ -57,12 +59,22 @@ class QuietFocus final : public Focus {
   QWidget& sink_;
 };
 
+// A button that a typed key presses names its keys in its tooltip and, for
+// assistive tools, in its key binding.
+void nameTypedKey(KeyButton& button, std::string_view role) {
+  const std::string key = keyOfCommand(role);
+  if (key.empty()) return;
+  button.setTypedKey(QString::fromStdString(key));
+  button.setToolTip(MainWindow::tr("Key: %1").arg(QString::fromStdString(keysOfCommand(role))));
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   presentAsFrame(this);
   installTapeAccessibility();
   installListAccessibility();
+  installKeyButtonAccessibility();
   graphIcon_ = svgIcon(QStringLiteral(":/icons/graph.svg"));
   setWindowTitle(QStringLiteral("Tallyfern"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -99,6 +111,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   buildButtons(tabs);
   tabs.apply();
   buildEditMenu();
+  takeTypedKeys();
 
   setGeometry(QRect(pointFromTwips(layout::kOpening.left, layout::kOpening.top), fullClientSize()));
   setFixedSize(fullClientSize());
@@ -132,6 +145,7 @@ void MainWindow::buildKeypad(TabOrder& tabs) {
     if (key.description) button->setAccessibleDescription(tr(key.description));
     tabs.add(button, key.tabIndex);
     const MainWindowCommand& command = kMainWindowCommands[static_cast<std::size_t>(index)];
+    nameTypedKey(*button, command.role);
     connect(button, &QPushButton::clicked, this, [this, &command] { run(command); });
     number_[static_cast<std::size_t>(index)] = button;
   }
@@ -151,6 +165,7 @@ void MainWindow::buildButtons(TabOrder& tabs) {
     if (row.description) button->setAccessibleDescription(tr(row.description));
     tabs.add(button, row.tabIndex);
     const MainWindowCommand* command = findMainWindowCommand(row.command);
+    nameTypedKey(*button, row.command);
     connect(button, &QPushButton::clicked, this, [this, command] { run(*command); });
   }
   viewToggle_ = findChild<KeyButton*>(QStringLiteral("Command1"));
@@ -191,6 +206,16 @@ void MainWindow::buildEditMenu() {
   QAction* paste = editMenu_->addAction(tr("Paste"));
   paste->setObjectName(QStringLiteral("mnuPaste"));
   connect(paste, &QAction::triggered, this, [this] { run("paste"); });
+}
+
+// Keys typed while the focus is on a control that takes no text: the focus
+// sink (where A still adds, and any other key beeps) and the push buttons
+// (where Space still presses the button). Enter is "=" on a push button too,
+// as on a calculator's keypad: Space presses the button that holds the focus.
+void MainWindow::takeTypedKeys() {
+  auto* keys = new TypedKeys([this](const KeyCommand& key) { runTyped(key); }, this);
+  keys->watch(*focusSink_);
+  for (KeyButton* button : findChildren<KeyButton*>()) keys->watch(*button);
 }
 
 // The Tab key visits the controls in the order of their tab indexes.
@@ -238,6 +263,14 @@ void MainWindow::run(std::string_view role) {
   run(*command);
 }
 
+void MainWindow::runTyped(const KeyCommand& key) {
+  if (auto* button = findChild<KeyButton*>(buttonRunning(key.command->role)))
+    button->showPressedBriefly();
+  speakResults_ = !key.echoSaysResult;
+  run(*key.command);
+  speakResults_ = true;
+}
+
 void MainWindow::btnChar_Click() {
   QuietFocus(*focusSink_).toFocusSink();
   if (!characterCodes_) characterCodes_ = new CharacterCodesWindow(this);
@@ -270,6 +303,7 @@ void MainWindow::toFocusSink() {
 }
 
 void MainWindow::announceDisplay() {
+  if (!speakResults_) return;
   const QString shown = display_->QLabel::text();
   announcer_->sayResult(shown.trimmed().isEmpty() ? tr("blank") : shown);
 }

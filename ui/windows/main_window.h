@@ -12,6 +12,7 @@
 #include "ui/desktop/system_clipboard.h"
 #include "windows/main_window_command_table.h"
 #include "windows/main_window_commands.h"
+#include "windows/main_window_keys.h"
 
 class QLabel;
 class QMenu;
@@ -42,6 +43,9 @@ class MainWindow final : public QWidget, private Focus {
   // Runs the command of a button, as a click on it does.
   void run(const MainWindowCommand& command);
   void run(std::string_view role);
+  // Runs the command of a typed key, as a click on its button does, showing
+  // the button pressed for a moment.
+  void runTyped(const KeyCommand& key);
   // Refused commands, here and in a factoring window made afterwards, ring
   // this bell rather than the system's.
   void ringOnRefusal(Bell& bell) { bell_ = &bell; }
@@ -67,6 +71,7 @@ class MainWindow final : public QWidget, private Focus {
   void buildButtons(TabOrder& tabs);
   void buildTapeAndMemory(TabOrder& tabs);
   void buildEditMenu();
+  void takeTypedKeys();
 
   DisplayLabel* display_ = nullptr;
   TapeView* tape_ = nullptr;
@@ -82,7 +87,8 @@ class MainWindow final : public QWidget, private Focus {
   std::unique_ptr<MainWindowCommands> commands_;
   std::unique_ptr<EntryListView> memoryList_;      // after the list it shows, so it goes first
   QPointer<CharacterCodesWindow> characterCodes_;  // none until Char, and after its frame closed it
-  QIcon graphIcon_;  // one for every graph window, drawn as each size is first shown
+  bool speakResults_ = true;  // false while a typed key runs whose echo says its result
+  QIcon graphIcon_;           // one for every graph window, drawn as each size is first shown
 };
 
 }  // namespace tallyfern

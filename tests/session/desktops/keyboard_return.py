@@ -16,6 +16,7 @@ import shutil
 
 from desktop_session import (KEY_A, KEY_F4, KEY_LEFTALT, KEY_SPACE, KEY_TAB, Accessibility, Failure,
                              wait_until)
+from typed_sums import type_through_compositor
 
 MAIN = "Tallyfern"
 MAIN_SIZE = (474, 329)
@@ -80,6 +81,7 @@ class Check:
         self.screen.frame(MAIN)
         self.wait_for_keyboard(MAIN, "the start")
         self.screen.press(MAIN, "Add")  # an entry to draw, and the focus on the display
+        type_through_compositor(self.desktop, self.screen, self.platform)
         for round_number in range(1, rounds + 1):
             for what, leaving, under in LEAVINGS:
                 moment = f"{what} (round {round_number}, {self.platform})"

@@ -178,6 +178,13 @@ def scenarios(app):
     click_keys(app, ["="])
     app.expect(r"3", "mouse 1 + 2 =")
 
+    # Typed with real key events: the sum is spoken once, after Orca's echo of Enter.
+    app.keys("Escape")
+    app.listen()
+    app.type("1+2")
+    app.keys("Return")
+    app.expect(r"3", "1 + 2 Enter typed")
+
     # Flat review, from a click into the tape, walks the window's rows up
     # and down: the tape's lines each on a row of their own, its rule unsaid.
     app.click("Tallyfern", *TAPE_TOP)

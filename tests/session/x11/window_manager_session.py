@@ -17,6 +17,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from desktop_session import Accessibility, Failure, Session, report, wait_until  # noqa: E402
+from typed_sums import type_on_x_server  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
 WINDOW_MANAGER = sys.argv[2:] or ["openbox"]
@@ -108,6 +109,7 @@ def test():
 
         in_front_with_keyboard("Tallyfern", main)
         assert desktop.client_area(main) == expected_area("Tallyfern"), desktop.client_area(main)
+        type_on_x_server(session, screen)
 
         # Each tool window opens at its place, in front, with the keyboard.
         screen.press("Tallyfern", "Char")
