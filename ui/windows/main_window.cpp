@@ -33,6 +33,7 @@
 #include "ui/windows/factoring_window.h"
 #include "ui/windows/graph_window.h"
 #include "ui/windows/main_window_layout.h"
+#include "ui/windows/tape_output.h"
 
 namespace tallyfern {
 namespace {
@@ -99,6 +100,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   buildButtons(tabs);
   tabs.apply();
   buildEditMenu();
+  tapeOutput_ = new TapeOutput(*tape_, *announcer_, *this);
 
   setGeometry(QRect(pointFromTwips(layout::kOpening.left, layout::kOpening.top), fullClientSize()));
   setFixedSize(fullClientSize());
