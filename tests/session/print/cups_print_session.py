@@ -15,6 +15,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from desktop_session import (Accessibility, Failure, Session, Skip, report,  # noqa: E402
@@ -31,9 +32,18 @@ def free_port():
         return probe.getsockname()[1]
 
 
+# A backend that writes each job, as it comes, to the file its device URI names. (The server's
+# own file: device leaves a raw queue's jobs unwritten.) Owned by root and private to it, it runs
+# as root.
+BACKEND = """#!/bin/sh
+if [ $# -eq 0 ]; then echo 'direct tapefile "Unknown" "A file"'; exit 0; fi
+cat "${6:-/dev/stdin}" > "${DEVICE_URI#tapefile:}"
+"""
+
+
 class PrintServer:
-    """cupsd with its configuration, spool and logs in `folder`, and a raw
-    queue whose device is the file `output`."""
+    """cupsd with its configuration, spool, logs and programs in `folder`,
+    and a raw queue whose device is the file `output`."""
 
     def __init__(self, session, folder, output):
         self.session = session
@@ -46,6 +56,16 @@ class PrintServer:
             os.makedirs(os.path.join(self.folder, sub), exist_ok=True)
         os.chmod(os.path.join(self.folder, "spool"), 0o710)
         os.chmod(os.path.join(self.folder, "spool/tmp"), 0o1777)
+        # The server's programs: the system's, and the backend above.
+        programs = os.path.join(self.folder, "programs")
+        os.makedirs(os.path.join(programs, "backend"))
+        for sub in os.listdir("/usr/lib/cups"):
+            if sub != "backend":
+                os.symlink(os.path.join("/usr/lib/cups", sub), os.path.join(programs, sub))
+        backend = os.path.join(programs, "backend/tapefile")
+        with open(backend, "w") as script:
+            script.write(BACKEND)
+        os.chmod(backend, 0o700)
         with open(os.path.join(self.folder, "cupsd.conf"), "w") as conf:
             conf.write(f"Listen {self.address}\nBrowsing No\nLogLevel debug\n"
                        "WebInterface No\nDefaultAuthType None\n"
@@ -58,13 +78,13 @@ class PrintServer:
                        f"TempDir {self.folder}/spool/tmp\nCacheDir {self.folder}/cache\n"
                        f"StateDir {self.folder}/state\nErrorLog {self.folder}/log/error_log\n"
                        f"AccessLog {self.folder}/log/access_log\n"
-                       f"PageLog {self.folder}/log/page_log\nFileDevice Yes\n")
+                       f"PageLog {self.folder}/log/page_log\nServerBin {programs}\n")
         self.session.start("cupsd", ["cupsd", "-f", "-c", os.path.join(self.folder, "cupsd.conf"),
                                      "-s", os.path.join(self.folder, "cups-files.conf")])
         self.session.env["CUPS_SERVER"] = self.address
         wait_until(lambda: self.session.run(["lpstat", "-r"], check=False).startswith(
             "scheduler is running"), "the print server")
-        self.session.run(["lpadmin", "-p", QUEUE, "-E", "-v", f"file://{self.output}"])
+        self.session.run(["lpadmin", "-p", QUEUE, "-E", "-v", f"tapefile:{self.output}"])
         self.session.run(["lpadmin", "-d", QUEUE])
 
     def error_log(self):
@@ -94,7 +114,8 @@ def test():
         try:
             run_printing(session, server_folder)
         finally:
-            shutil.rmtree(server_folder, ignore_errors=True)
+            if not os.environ.get("TALLYFERN_KEEP_SESSION"):
+                shutil.rmtree(server_folder, ignore_errors=True)
 
 
 def run_printing(session, server_folder):
@@ -108,7 +129,10 @@ def run_printing(session, server_folder):
     screen = Accessibility()
 
     def window_titled(title):
-        return session.run(["xdotool", "search", "--name", f"^{title}$"], check=False).split()
+        """The client windows of that title, as the window manager lists them."""
+        listed = (line.split(None, 3) for line in
+                  session.run(["wmctrl", "-l"], check=False).splitlines())
+        return [parts[0] for parts in listed if len(parts) == 4 and parts[3] == title]
 
     try:
         wait_until(lambda: window_titled("Tallyfern"), "the main window")
@@ -118,16 +142,28 @@ def run_printing(session, server_folder):
     for button in ("1", "2", "Plus", "3", "Equals"):
         screen.press("Tallyfern", button)
     wait_until(lambda: screen.is_active("Tallyfern"), "the main window active")
-    # A note of the user's own, typed at the tape's end.
+    # A note of the user's own, typed at the tape's end after a click into it.
+    main = window_titled("Tallyfern")[0]
+    session.run(["wmctrl", "-i", "-a", main])
     tape = screen.control("Tallyfern", "Paper tape", screen.atspi.ROLE_TEXT)
-    tape.queryComponent().grabFocus()
-    wait_until(lambda: tape.getState().contains(screen.atspi.STATE_FOCUSED), "the tape's focus")
+    box = tape.queryComponent().getExtents(screen.atspi.DESKTOP_COORDS)
+
+    def click_into_tape():
+        """Clicks again until the click lands, once the window manager has activated the window."""
+        session.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                     str(box.y + box.height // 2), "click", "1"])
+        time.sleep(0.3)
+        return tape.getState().contains(screen.atspi.STATE_FOCUSED)
+
+    wait_until(click_into_tape, "the tape's focus")
     session.run(["xdotool", "key", "ctrl+End"])
     session.run(["xdotool", "type", "--delay", "20", "invoice 7"])
+    text = tape.queryText()
+    wait_until(lambda: text.getText(0, -1).endswith("invoice 7"), "the note on the tape")
 
     session.run(["xdotool", "key", "ctrl+p"])
     dialog = wait_until(lambda: window_titled("Print Tape"), "the print dialog", timeout=30)
-    session.run(["xdotool", "windowactivate", "--sync", dialog[0]], check=False)
+    session.run(["wmctrl", "-i", "-a", dialog[0]])
     session.run(["xdotool", "key", "Return"])
 
     def printed():
