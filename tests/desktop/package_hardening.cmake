@@ -12,13 +12,18 @@ if(NOT module)
   message(FATAL_ERROR "The package holds no print module")
 endif()
 foreach(binary IN ITEMS ${unpacked}/usr/bin/tallyfern ${module})
-  execute_process(COMMAND ${hardening_check} ${binary} OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  execute_process(COMMAND ${hardening_check} --verbose ${binary}
+    OUTPUT_VARIABLE output ERROR_VARIABLE output)
   set(protections "Stack protected" "Read-only relocations" "Immediate binding")
   if(binary MATCHES "/bin/")
     list(APPEND protections "Position Independent Executable" "Fortify Source functions")
-  elseif(NOT output MATCHES "\n Fortify Source functions: (yes|unknown, no protectable)")
-    # The module may call none of the C library's functions that have fortified forms.
-    message(FATAL_ERROR "hardening-check ${binary}:\n${output}")
+  else()
+    # The module's only copies are of containers, whose sizes are known only as it runs, and
+    # which no fortified function can check: it calls memmove and memcpy as they are.
+    string(REGEX REPLACE "\n\tunprotected: (memmove|memcpy)" "" others "${output}")
+    if(NOT others MATCHES "\n Fortify Source functions: (yes|no, only unprotected[^\n]*)\n [A-Z]")
+      message(FATAL_ERROR "hardening-check ${binary}:\n${output}")
+    endif()
   endif()
   foreach(protection IN LISTS protections)
     if(NOT output MATCHES "\n ${protection}: yes")
