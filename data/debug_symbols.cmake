@@ -1,5 +1,5 @@
-# Run at install time: installs the debug symbols of `tallyfern_program`, the unstripped program
-# in the build tree, where debuggers look them up by its build id:
+# Run at install time: installs the debug symbols of `tallyfern_binaries`, the unstripped program
+# and print module in the build tree, where debuggers look them up by its build id:
 # lib/debug/.build-id/<its first two digits>/<the rest>.debug. A function keeps the names local to
 # it, out of the install script, which may read any name in its component checks as a variable.
 function(install_debug_symbols program objcopy readelf)
@@ -15,4 +15,6 @@ function(install_debug_symbols program objcopy readelf)
     ${debug_file} COMMAND_ERROR_IS_FATAL ANY)
   file(CHMOD ${debug_file} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endfunction()
-install_debug_symbols(${tallyfern_program} ${tallyfern_objcopy} ${tallyfern_readelf})
+foreach(binary IN LISTS tallyfern_binaries)
+  install_debug_symbols(${binary} ${tallyfern_objcopy} ${tallyfern_readelf})
+endforeach()

@@ -62,6 +62,8 @@ packages=(
   fonts-dejavu-core
   adwaita-qt6
   appstream desktop-file-utils dpkg-dev file lintian devscripts
+  # The printed tape read back from PDF, and a print server of the test's own with a queue.
+  poppler-utils cups-daemon cups-client
   # The desktop session tests: Wayland and X11 sessions, and Orca with its
   # speech through speech-dispatcher, with a hand on the mouse and keys.
   qt6-wayland weston openbox xfwm4 xvfb wmctrl xdotool x11-utils x11-xkb-utils imagemagick

@@ -1,5 +1,6 @@
-# Installs into a scratch prefix and checks what a package ships: a program without RUNPATH, its
-# debug symbols apart, the desktop files, every icon at its size and the manual page.
+# Installs into a scratch prefix and checks what a package ships: a program and its print module
+# without RUNPATH, their debug symbols apart, the desktop files, every icon at its size and the
+# manual page.
 file(REMOVE_RECURSE ${stage})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${build_dir} --prefix ${stage}
   RESULT_VARIABLE status OUTPUT_QUIET)
@@ -7,10 +8,16 @@ if(NOT status STREQUAL "0")
   message(FATAL_ERROR "Installing failed: ${status}")
 endif()
 
-execute_process(COMMAND ${readelf} -d ${stage}/bin/tallyfern OUTPUT_VARIABLE dynamic)
-if(dynamic MATCHES "\\((RUNPATH|RPATH)\\)[^\n]*")
-  message(FATAL_ERROR "The installed program carries ${CMAKE_MATCH_0}")
+file(GLOB module ${stage}/lib/*/tallyfern/tape-printing.so ${stage}/lib/tallyfern/tape-printing.so)
+if(NOT module)
+  message(FATAL_ERROR "No print module in the program's private library folder")
 endif()
+foreach(binary IN ITEMS ${stage}/bin/tallyfern ${module})
+  execute_process(COMMAND ${readelf} -d ${binary} OUTPUT_VARIABLE dynamic)
+  if(dynamic MATCHES "\\((RUNPATH|RPATH)\\)[^\n]*")
+    message(FATAL_ERROR "${binary} carries ${CMAKE_MATCH_0}")
+  endif()
+endforeach()
 
 file(GLOB symbols ${stage}/lib/debug/.build-id/*/*.debug)
 if(NOT symbols)

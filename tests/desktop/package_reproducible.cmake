@@ -36,7 +36,8 @@ file(TOUCH ${copied})
 run("Configuring the copy" ${CMAKE_COMMAND} -S ${sources} -B ${build} -G ${generator}
   -DCMAKE_BUILD_TYPE=${build_type} -DCMAKE_CXX_COMPILER=${compiler}
   -DCMAKE_CXX_COMPILER_LAUNCHER=${launcher} "-DCMAKE_CXX_FLAGS=${cxx_flags}"
-  "-DCMAKE_EXE_LINKER_FLAGS=${linker_flags}" -DTALLYFERN_BUILD_TESTS=OFF
+  "-DCMAKE_EXE_LINKER_FLAGS=${linker_flags}"
+  "-DCMAKE_MODULE_LINKER_FLAGS=${module_linker_flags}" -DTALLYFERN_BUILD_TESTS=OFF
   -DTALLYFERN_BUILD_BENCHMARKS=OFF)
 run("Building the copy" ${CMAKE_COMMAND} --build ${build})
 run("Packing the copy" ${cpack} -G DEB --config ${build}/CPackConfig.cmake -B ${build}/package)

@@ -1,9 +1,12 @@
 #include "ui/widgets/tape_view.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextOption>
+#include <memory>
 
 #include "core/text.h"
 #include "ui/text/qt_text.h"
@@ -74,6 +77,24 @@ void TapeView::insertFromMimeData(const QMimeData* source) {
   cut.setText(withinBounds(source->text()));
   QPlainTextEdit::insertFromMimeData(&cut);
   ensureCursorVisible();
+}
+
+std::string TapeView::tapeText() const {
+  std::string text;
+  for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+    if (block != document()->firstBlock()) text += "\r\n";
+    QString line = block.text();
+    line.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    text += line.toStdString();
+  }
+  return text;
+}
+
+void TapeView::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+  menu->addSeparator();
+  menu->addActions(contextActions_);
+  menu->exec(event->globalPos());
 }
 
 }  // namespace tallyfern

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QPlainTextEdit>
+#include <string>
 
 #include "tape/tape.h"
 
@@ -41,8 +43,19 @@ class TapeView final : public QPlainTextEdit, public Tape {
 
   void MyPrint(std::string_view txt) override;
 
+  // The tape's text as it stands, in UTF-8 with a CR LF at each line break
+  // the box shows (a paragraph's end, or a line break typed with Shift+Enter).
+  std::string tapeText() const;
+
+  // Entries the context menu offers after the box's standard ones.
+  void addContextActions(const QList<QAction*>& actions) { contextActions_ += actions; }
+
  protected:
   void insertFromMimeData(const QMimeData* source) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  QList<QAction*> contextActions_;
 };
 
 }  // namespace tallyfern

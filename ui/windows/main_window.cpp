@@ -34,6 +34,7 @@
 #include "ui/windows/factoring_window.h"
 #include "ui/windows/graph_window.h"
 #include "ui/windows/main_window_layout.h"
+#include "ui/windows/tape_output.h"
 #include "ui/windows/typed_keys.h"
 
 namespace tallyfern {
@@ -112,6 +113,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   tabs.apply();
   buildEditMenu();
   takeTypedKeys();
+  tapeOutput_ = new TapeOutput(*tape_, *announcer_, *this);
 
   setGeometry(QRect(pointFromTwips(layout::kOpening.left, layout::kOpening.top), fullClientSize()));
   setFixedSize(fullClientSize());

@@ -27,6 +27,7 @@ class FocusSink;
 class KeyButton;
 class EntryListView;
 class TabOrder;
+class TapeOutput;
 class TapeView;
 
 // The calculator's main window: display, keypad, function column, paper tape
@@ -39,6 +40,8 @@ class MainWindow final : public QWidget, private Focus {
   ~MainWindow() override;
 
   MainWindowCommands& commands() { return *commands_; }
+  // Save Tape As and Print Tape.
+  TapeOutput& tapeOutput() { return *tapeOutput_; }
 
   // Runs the command of a button, as a click on it does.
   void run(const MainWindowCommand& command);
@@ -75,6 +78,7 @@ class MainWindow final : public QWidget, private Focus {
 
   DisplayLabel* display_ = nullptr;
   TapeView* tape_ = nullptr;
+  TapeOutput* tapeOutput_ = nullptr;
   FocusSink* focusSink_ = nullptr;
   Announcer* announcer_ = nullptr;
   KeyButton* viewToggle_ = nullptr;

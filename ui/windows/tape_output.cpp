@@ -1,0 +1,133 @@
+#include "ui/windows/tape_output.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <algorithm>
+#include <chrono>
+
+#include "tape/tape_file.h"
+#include "ui/accessibility/announcer.h"
+#include "ui/widgets/tape_view.h"
+
+namespace tallyfern {
+namespace {
+
+QString saveTitle() { return TapeOutput::tr("Save Tape As"); }
+QString printTitle() { return TapeOutput::tr("Print Tape"); }
+
+// Today's proposed name, in the user's documents folder.
+QString proposedFile() {
+  const QDate today = QDate::currentDate();
+  const std::chrono::year_month_day day{std::chrono::year(today.year()),
+                                        std::chrono::month(static_cast<unsigned>(today.month())),
+                                        std::chrono::day(static_cast<unsigned>(today.day()))};
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+      .filePath(QString::fromStdString(proposedTapeFileName(day)));
+}
+
+}  // namespace
+
+std::optional<QString> TapeOutputDialogs::saveFileName(QWidget* parent, const QString& proposed) {
+  const QString chosen = QFileDialog::getSaveFileName(
+      parent, saveTitle(), proposed, TapeOutput::tr("Text files (*.txt);;All files (*)"));
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+
+void TapeOutputDialogs::tellProblem(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox::warning(parent, title, text);
+}
+
+void TapeOutputDialogs::tellNothingToPrint(QWidget* parent, const QString& title,
+                                           const QString& text) {
+  QMessageBox::information(parent, title, text);
+}
+
+TapeOutput::TapeOutput(TapeView& tape, Announcer& announcer, QWidget& window)
+    : QObject(&window),
+      tape_(tape),
+      announcer_(announcer),
+      window_(window),
+      save_(new QAction(tr("Save Tape As\u2026"), &window)),
+      print_(new QAction(tr("Print Tape\u2026"), &window)) {
+  save_->setObjectName(QStringLiteral("mnuSaveTape"));
+  save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  print_->setObjectName(QStringLiteral("mnuPrintTape"));
+  print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  for (QAction* action : {save_, print_}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+  }
+  tape.addContextActions({save_, print_});
+  connect(save_, &QAction::triggered, this, &TapeOutput::saveAs);
+  connect(print_, &QAction::triggered, this, &TapeOutput::print);
+}
+
+TapeOutput::~TapeOutput() = default;
+
+void TapeOutput::saveAs() {
+  const std::optional<QString> chosen = dialogs_->saveFileName(&window_, proposedFile());
+  if (!chosen) return;
+  const QString shown = QDir::toNativeSeparators(*chosen);
+  if (const std::optional<QString> reason = write(*chosen)) {
+    dialogs_->tellProblem(&window_, saveTitle(),
+                          tr("The tape could not be saved to \u201C%1\u201D: %2. The tape is "
+                             "unchanged, and so is any file of that name.")
+                              .arg(shown, *reason));
+    return;
+  }
+  announcer_.sayResult(tr("Tape saved to %1").arg(shown));
+}
+
+std::optional<QString> TapeOutput::write(const QString& fileName) const {
+  const std::string text = tapeFileText(tape_.tapeText());
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+      static_cast<qint64>(text.size())) {
+    return file.errorString();
+  }
+  if (!file.commit()) return file.errorString();
+  return std::nullopt;
+}
+
+void TapeOutput::print() {
+  TapePrintRequest request;
+  for (const std::string& line : tapeLines(tape_.tapeText()))
+    request.lines << QString::fromStdString(line);
+  if (std::all_of(request.lines.cbegin(), request.lines.cend(),
+                  [](const QString& line) { return line.isEmpty(); })) {
+    dialogs_->tellNothingToPrint(&window_, printTitle(),
+                                 tr("The tape is empty: there is nothing to print."));
+    return;
+  }
+  const PrintTapeEntry printTape = printModule_.entry();
+  if (!printTape) {
+    dialogs_->tellProblem(&window_, printTitle(),
+                          tr("Printing is not available: %1.").arg(printModule_.errorString()));
+    return;
+  }
+  request.parent = &window_;
+  request.pdfFile = dialogs_->printToPdfFile();
+  TapePrintResult result;
+  printTape(&request, &result);
+  switch (result.outcome) {
+    case TapePrintResult::Outcome::Printed:
+      announcer_.sayResult(result.pages == 1 ? tr("Tape printed, 1 page")
+                                             : tr("Tape printed, %1 pages").arg(result.pages));
+      break;
+    case TapePrintResult::Outcome::Cancelled:
+      break;
+    case TapePrintResult::Outcome::Failed:
+      dialogs_->tellProblem(&window_, printTitle(),
+                            tr("The tape could not be printed: %1.").arg(result.reason));
+      break;
+  }
+}
+
+}  // namespace tallyfern
