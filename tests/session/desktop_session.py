@@ -93,7 +93,7 @@ class Session:
                     if key not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                                    "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
                                    "XDG_CURRENT_DESKTOP", "WAYLAND_DEBUG", "QT_PLUGIN_PATH",
-                                   "SPEECHD_ADDRESS")}
+                                   "SPEECHD_ADDRESS", "FORCE_COLOR")}
         for variable, sub in (("HOME", "home"), ("XDG_RUNTIME_DIR", "runtime"),
                               ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
                               ("XDG_DATA_HOME", "data")):

@@ -138,8 +138,10 @@ class Check:
 
 
 def is_trace(line):
-    """A line of WAYLAND_DEBUG's protocol trace."""
-    return re.match(r"\[\s*\d+\.\d+\]\s", line) is not None or not line.strip()
+    """A line of WAYLAND_DEBUG's protocol trace, which starts with its time: in
+    milliseconds ("[1234567.890]") up to libwayland 1.23 (Debian 13), as the
+    time of day ("[21:30:00.123456]") in 1.26 (Debian testing)."""
+    return re.match(r"\[\s*(\d\d:\d\d:\d\d|\d+)\.\d+\]\s", line) is not None or not line.strip()
 
 
 # What Qt 6.8 reports of races on the accessibility bus that the test's own
