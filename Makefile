@@ -1,8 +1,9 @@
 # Quick start: `make run` builds and starts Tallyfern, `make test` runs every test.
 # Both install any missing Debian packages first. `make test-sanitized` runs
 # every test again under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# `make fuzz` runs each fuzz target for FUZZ_SECONDS. `make test-debian13` runs
-# `make test` in a minimal Debian 13 system, made and kept in /var/cache/tallyfern.
+# `make fuzz` runs each fuzz target for FUZZ_SECONDS. `make test-debian13` and
+# `make test-debian-testing` run `make test` in a minimal Debian 13 or Debian testing
+# system, made and kept in /var/cache/tallyfern.
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -28,7 +29,7 @@ BUILD_LDFLAGS ?= $(shell $(DEB_BUILD_FLAGS) LDFLAGS)
 # leaves any, so no library needs a suppression.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all deps configure build run test test-sanitized test-debian13 fuzz bench install package clean
+.PHONY: all deps configure build run test test-sanitized test-debian13 test-debian-testing fuzz bench install package clean
 
 all: build
 
@@ -57,11 +58,15 @@ test-sanitized: deps
 	@$(SANITIZER_ENV) cmake --build $(SANITIZED_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS)
 
-# As root (or through sudo): debootstrap, namespaces and chroot need it. The system is kept
-# in $$TALLYFERN_DEBIAN13_CACHE, /var/cache/tallyfern/debian13 unless set, and made again
-# when Debian 13 has a new point release or scripts/install-deps.sh changes.
+# As root (or through sudo): debootstrap, namespaces and chroot need it. Each system is kept
+# in $$TALLYFERN_SYSTEMS_CACHE, /var/cache/tallyfern unless set (debian13, debian-testing),
+# and made again when scripts/install-deps.sh changes, when Debian 13 has a new point
+# release, and each week for testing.
 test-debian13:
-	@./scripts/test-debian13.sh test
+	@./scripts/test-debian.sh 13 test
+
+test-debian-testing:
+	@./scripts/test-debian.sh testing test
 
 # Built with clang; each target grows its corpus in $(FUZZ_DIR)/corpus and
 # stops at the first fault, leaving the input in $(FUZZ_DIR)/crashes.

@@ -12,7 +12,7 @@ else
   as_root=(false)
 fi
 # Waits for another apt-get or dpkg to finish rather than failing at once.
-apt_get=(apt-get -o DPkg::Lock::Timeout=900)
+apt_get=("$(dirname "$(realpath "$0")")/apt-get.sh")
 export DEBIAN_FRONTEND=noninteractive
 lists_read=
 

@@ -32,22 +32,43 @@ KEY_TAB, KEY_A, KEY_LEFTALT, KEY_SPACE, KEY_F4, KEY_F10 = 15, 30, 56, 57, 62, 68
 KEY_LEFTSHIFT, KEY_LEFTMETA, KEY_F = 42, 125, 33
 
 
-def private_tmp():
+def private_tmp(keep=()):
     """Moves this process into a mount namespace of its own with an empty
     /tmp, where a compositor takes the first free X display and its sockets
-    meet no other session's."""
+    meet no other session's. The paths in keep stay where they are: of one
+    under /tmp, its first folder there is bound into the new /tmp."""
     libc = ctypes.CDLL(None, use_errno=True)
-    clone_newns, ms_rec, ms_private = 0x00020000, 0x4000, 1 << 18
+    clone_newns, ms_bind, ms_rec, ms_private = 0x00020000, 0x1000, 0x4000, 1 << 18
     if libc.unshare(clone_newns) != 0:
         raise Skip(f"no private mount namespace here: {os.strerror(ctypes.get_errno())}")
     # Inside a chroot "/" is no mount point; there the /tmp it was given is.
     private = any(libc.mount(b"none", point, None, ms_rec | ms_private, None) == 0
                   for point in (b"/", b"/tmp"))
+    old_tmp = os.open("/tmp", os.O_PATH | os.O_DIRECTORY)
     if not private or libc.mount(b"tmpfs", b"/tmp", b"tmpfs", 0, b"mode=1777") != 0:
         raise Skip(f"cannot mount a private /tmp: {os.strerror(ctypes.get_errno())}")
     os.mkdir("/tmp/.X11-unix", 0o1777)
     os.chmod("/tmp/.X11-unix", 0o1777)
+    for name in kept_under_tmp(keep):
+        old = f"/proc/self/fd/{old_tmp}/{name}"
+        if os.path.isdir(old):
+            os.mkdir(f"/tmp/{name}")
+        else:
+            open(f"/tmp/{name}", "w").close()
+        if libc.mount(old.encode(), f"/tmp/{name}".encode(), None, ms_bind | ms_rec, None) != 0:
+            raise Failure(f"cannot keep /tmp/{name}: {os.strerror(ctypes.get_errno())}")
+    os.close(old_tmp)
     tempfile.tempdir = None
+
+
+def kept_under_tmp(paths):
+    """The first folders (or files) in /tmp that the paths lie in."""
+    names = set()
+    for path in paths:
+        parts = os.path.realpath(path).split(os.sep)
+        if len(parts) > 2 and parts[1] == "tmp":
+            names.add(parts[2])
+    return sorted(names)
 
 
 def wait_until(check, what, timeout=15.0, interval=0.1):
@@ -72,7 +93,7 @@ class Session:
                     if key not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                                    "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
                                    "XDG_CURRENT_DESKTOP", "WAYLAND_DEBUG", "QT_PLUGIN_PATH",
-                                   "SPEECHD_ADDRESS")}
+                                   "SPEECHD_ADDRESS", "FORCE_COLOR")}
         for variable, sub in (("HOME", "home"), ("XDG_RUNTIME_DIR", "runtime"),
                               ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
                               ("XDG_DATA_HOME", "data")):

@@ -28,7 +28,7 @@ PLATFORMS = os.environ.get("TALLYFERN_PLATFORMS", "wayland xcb").split()
 
 
 def test():
-    private_tmp()
+    private_tmp(keep=(PROGRAM, DESKTOP_FILE, os.path.dirname(os.path.abspath(__file__))))
     with Session(sys.argv[1]) as session:
         session.start_session_bus()
         desktop = COMPOSITOR(session)

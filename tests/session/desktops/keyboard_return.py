@@ -140,8 +140,10 @@ class Check:
 
 
 def is_trace(line):
-    """A line of WAYLAND_DEBUG's protocol trace."""
-    return re.match(r"\[\s*\d+\.\d+\]\s", line) is not None or not line.strip()
+    """A line of WAYLAND_DEBUG's protocol trace, which starts with its time: in
+    milliseconds ("[1234567.890]") up to libwayland 1.23 (Debian 13), as the
+    time of day ("[21:30:00.123456]") in 1.26 (Debian testing)."""
+    return re.match(r"\[\s*(\d\d:\d\d:\d\d|\d+)\.\d+\]\s", line) is not None or not line.strip()
 
 
 # What Qt 6.8 reports of races on the accessibility bus that the test's own
@@ -155,8 +157,24 @@ BUS_RACES = (
 )
 
 
+# What Qt 6.11 reports of the bare session: no desktop portal to ask for the
+# desktop's settings, and the test's own accessibility client asking for
+# the accessibility bus's address (at-spi2-core 2.58 on), which the
+# program's accessibility, Qt's, does not answer.
+BARE_SESSION = (
+    re.compile(r"qt\.qpa\.theme\.gnome: dbus reply error: \[ \"org\.freedesktop\.DBus\.Error\."
+               r"ServiceUnknown\" \] \"The name org\.freedesktop\.portal\.Desktop was not provided "
+               r"by any \.service files\"$"),
+    re.compile(r"qt\.qpa\.services: Failed to register with host portal QDBusError\(\"org\."
+               r"freedesktop\.DBus\.Error\.ServiceUnknown\", \"The name org\.freedesktop\.portal\."
+               r"Desktop was not provided by any \.service files\"\)$"),
+    re.compile(r"qt\.accessibility\.atspi: AtSpiAdaptor::applicationInterface does not implement "
+               r"\"GetApplicationBusAddress\" \"/org/a11y/atspi/accessible/root\"$"),
+)
+
+
 def is_bus_race(line):
-    return any(race.match(line) for race in BUS_RACES)
+    return any(race.match(line) for race in BUS_RACES + BARE_SESSION)
 
 
 def check(session, desktop, program, desktop_file, rounds, platforms=("wayland", "xcb")):

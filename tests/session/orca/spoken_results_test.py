@@ -164,7 +164,8 @@ def click_keys(app, keys):
 
 
 def scenarios(app):
-    app.expect(r"Tallyfern frame", "the start", timeout=30)
+    # Orca 51 names the window without its role.
+    app.expect(r"Tallyfern( frame)?", "the start", timeout=30)
     app.expect(r"1 " + BUTTON, "the focus on the key 1")
 
     app.settle("Tallyfern")

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Makes, or keeps while it is current, a minimal Debian 13 system as a new
-# user starts from, and prints its folder: debootstrap's system from the
-# Debian archive that apt on this machine uses, with the two packages the
-# README says to install first. `make` installs the rest there itself, with
-# scripts/install-deps.sh, on its first run.
+# Makes, or keeps while it is current, a minimal system of the Debian release named
+# by $1 (13 or testing, see release.sh) as a new user starts from, and prints its
+# folder: debootstrap's system from the Debian archive that apt on this machine
+# uses, with the two packages the README says to install first. `make` installs the
+# rest there itself, with scripts/install-deps.sh, on its first run.
 #
-# Kept in $TALLYFERN_DEBIAN13_CACHE (/var/cache/tallyfern/debian13 unless set):
+# Kept in the release's folder of $TALLYFERN_SYSTEMS_CACHE (/var/cache/tallyfern
+# unless set), e.g. /var/cache/tallyfern/debian13:
 #   base/      debootstrap's system, made again when the archive's release changes
 #   system/    a copy of base/ that the tests run in, made again from base/ when
 #              either base/ or scripts/install-deps.sh changes
@@ -14,10 +15,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-suite=trixie
-cache=${TALLYFERN_DEBIAN13_CACHE:-/var/cache/tallyfern/debian13}
 here=$(dirname "$0")
-apt_get=(apt-get -o DPkg::Lock::Timeout=900)
+. "$here/release.sh"
 mkdir -p "$cache/archives/partial"
 
 # The archive of this machine's own release, as apt's sources name it.
@@ -29,13 +28,14 @@ archive_uri() {
       END { if (!found) exit 1 }'
 }
 
-# The date of the suite's Release file: a new one means a new point release.
-release_date() {
+# The suite's code name and the date of its Release file, on one line: a new date
+# means a new point release, or for a rolling suite a new day's packages.
+release_of_suite() {
   local release
   release=$(mktemp)
   if /usr/lib/apt/apt-helper download-file "$1/dists/$suite/Release" "$release" >/dev/null 2>&1
   then
-    sed -n 's/^Date: //p' "$release"
+    sed -n 's/^Codename: //p; s/^Date: //p' "$release" | paste -sd' '
   fi
   rm -f "$release"
 }
@@ -45,23 +45,35 @@ if ! archive=$(archive_uri); then
   exit 1
 fi
 archive=${archive%/}
-date=$(release_date "$archive")
+read -r codename date <<<"$(release_of_suite "$archive")" || true
+if [[ -n $rolling && -n $date ]]; then
+  date=$(date -u -d "$date" +%G-W%V)
+fi
 if [[ -z $date && -f $cache/base.stamp ]]; then
-  echo "The archive's release cannot be read; keeping the Debian 13 system as it is." >&2
+  echo "The archive's release cannot be read; keeping the $release_name system as it is." >&2
   base_stamp=$(cat "$cache/base.stamp")
+elif [[ -z $date ]]; then
+  echo "The archive $archive offers no $suite release" >&2
+  exit 1
 else
-  base_stamp="$archive $suite $date"
+  base_stamp="$archive $codename $date"
 fi
 
 if [[ ! -d $cache/base || $(cat "$cache/base.stamp" 2>/dev/null) != "$base_stamp" ]]; then
   if ! command -v debootstrap >/dev/null; then
-    "${apt_get[@]}" update >&2
-    "${apt_get[@]}" install -y --no-install-recommends debootstrap >&2
+    scripts/apt-get.sh update >&2
+    scripts/apt-get.sh install -y --no-install-recommends debootstrap >&2
   fi
-  echo "Making a minimal Debian 13 system from $archive in $cache/base" >&2
+  # A debootstrap older than the release knows no script for it: unstable's fits.
+  script=/usr/share/debootstrap/scripts/$codename
+  [[ -e $script ]] || script=/usr/share/debootstrap/scripts/sid
+  echo "Making a minimal $release_name ($codename) system from $archive in $cache/base" >&2
   rm -rf "$cache/base.new"
   debootstrap --variant=minbase --cache-dir="$(realpath "$cache/archives")" \
-    "$suite" "$cache/base.new" "$archive" >&2
+    "$codename" "$cache/base.new" "$archive" "$script" >&2
+  if [[ -n $rolling ]]; then
+    echo 'Acquire::Check-Valid-Until "false";' >"$cache/base.new/etc/apt/apt.conf.d/50tallyfern"
+  fi
   rm -rf "$cache/base" "$cache/system.stamp"
   mv "$cache/base.new" "$cache/base"
   echo "$base_stamp" >"$cache/base.stamp"
@@ -69,7 +81,7 @@ fi
 
 system_stamp="$base_stamp $(sha256sum <scripts/install-deps.sh | cut -d' ' -f1)"
 if [[ ! -d $cache/system || $(cat "$cache/system.stamp" 2>/dev/null) != "$system_stamp" ]]; then
-  echo "Making the Debian 13 system in $cache/system" >&2
+  echo "Making the $release_name system in $cache/system" >&2
   rm -rf "$cache/system.new"
   cp -a "$cache/base" "$cache/system.new"
   "$here/enter.sh" --bind "$cache/archives" /var/cache/apt/archives "$cache/system.new" \

@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
-# `make test` in a minimal Debian 13 system, as a new user on Debian 13 runs it:
-# the system comes from scripts/debian13/system.sh, the tree as git has it
-# (committed or not), and the test run sees none of this machine's processes.
+# `make test` in a minimal system of the Debian release named by $1 (13 or testing),
+# as a new user of that release runs it: the system comes from
+# scripts/debian/system.sh, the tree as git has it (committed or not), and the test
+# run sees none of this machine's processes.
 #
-# The copy of the tree and its build folder are kept in
-# $TALLYFERN_DEBIAN13_CACHE/tallyfern (/var/cache/tallyfern/debian13 unless set),
+# The copy of the tree and its build folder are kept in the release's folder of
+# $TALLYFERN_SYSTEMS_CACHE (e.g. /var/cache/tallyfern/debian13), as tallyfern/,
 # bound into the system as /root/tallyfern: a file is copied only when its
 # content changed, so a later run recompiles only what changed.
-# Arguments are passed to make (default: test).
+# Further arguments are passed to make (default: test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [[ $(id -u) -ne 0 ]]; then
-  exec sudo --preserve-env=TALLYFERN_DEBIAN13_CACHE "$0" "$@"
+  exec sudo --preserve-env=TALLYFERN_SYSTEMS_CACHE "$0" "$@"
 fi
 
-cache=${TALLYFERN_DEBIAN13_CACHE:-/var/cache/tallyfern/debian13}
-system=$(scripts/debian13/system.sh)
+. scripts/debian/release.sh
+release=$1
+shift
+system=$(scripts/debian/system.sh "$release")
 copy=$cache/tallyfern
 mkdir -p "$copy"
 
@@ -38,7 +41,7 @@ while IFS= read -r -d '' file; do
   fi
 done <"$files"
 
-echo "make ${*:-test} in the Debian 13 system in $system"
-scripts/debian13/enter.sh --bind "$copy" /root/tallyfern \
+echo "make ${*:-test} in the $release_name system in $system"
+scripts/debian/enter.sh --bind "$copy" /root/tallyfern \
   --bind "$cache/archives" /var/cache/apt/archives \
   "$system" bash -c 'cd /root/tallyfern && make "$@"' make "${@:-test}"
