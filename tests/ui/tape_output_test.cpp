@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -118,6 +117,8 @@ class TapeOutputTest : public QObject {
 
  private slots:
   void savesTheTapeAsItStands();
+  void proposesTheDocumentsFolderOrElseHome_data();
+  void proposesTheDocumentsFolderOrElseHome();
   void aFailedSaveKeepsTheOldFileAndTheTape_data();
   void aFailedSaveKeepsTheOldFileAndTheTape();
   void cancellingSaveWritesNothing();
@@ -155,9 +156,33 @@ void TapeOutputTest::savesTheTapeAsItStands() {
 
   const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
   QCOMPARE(QFileInfo(desk.dialogs.proposed_).fileName(), "Tape " + today + ".txt");
-  QCOMPARE(
-      QFileInfo(desk.dialogs.proposed_).absolutePath(),
-      QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath());
+}
+
+void TapeOutputTest::proposesTheDocumentsFolderOrElseHome_data() {
+  QTest::addColumn<bool>("hasDocuments");
+  QTest::newRow("a documents folder") << true;
+  QTest::newRow("no documents folder") << false;
+}
+
+void TapeOutputTest::proposesTheDocumentsFolderOrElseHome() {
+  QFETCH(bool, hasDocuments);
+  QTemporaryDir home;
+  const QByteArray homeBefore = qgetenv("HOME");
+  const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());  // names no folders
+  if (hasDocuments) QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+
+  TapeDesk desk;
+  QVERIFY(desk.ready());
+  desk.pressCtrl(Qt::Key_S);  // and cancel
+  qputenv("HOME", homeBefore);
+  qputenv("XDG_CONFIG_HOME", configBefore);
+  if (configBefore.isNull()) qunsetenv("XDG_CONFIG_HOME");
+
+  const QString expected = hasDocuments ? home.filePath(QStringLiteral("Documents")) : home.path();
+  QCOMPARE(QFileInfo(desk.dialogs.proposed_).absolutePath(), QDir(expected).absolutePath());
+  QVERIFY(!QFileInfo::exists(desk.dialogs.proposed_));  // cancelled: nothing written
 }
 
 void TapeOutputTest::aFailedSaveKeepsTheOldFileAndTheTape_data() {

@@ -20,14 +20,19 @@ namespace {
 QString saveTitle() { return TapeOutput::tr("Save Tape As"); }
 QString printTitle() { return TapeOutput::tr("Print Tape"); }
 
+// The user's documents folder, or the home folder on a system that has none.
+QString documentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 // Today's proposed name, in the user's documents folder.
 QString proposedFile() {
   const QDate today = QDate::currentDate();
   const std::chrono::year_month_day day{std::chrono::year(today.year()),
                                         std::chrono::month(static_cast<unsigned>(today.month())),
                                         std::chrono::day(static_cast<unsigned>(today.day()))};
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-      .filePath(QString::fromStdString(proposedTapeFileName(day)));
+  return QDir(documentsFolder()).filePath(QString::fromStdString(proposedTapeFileName(day)));
 }
 
 }  // namespace
