@@ -54,8 +54,11 @@ inline QList<KeyStroke> keyStrokes(const QString& typed) {
     } else if (name.startsWith(QLatin1String("Shift:"))) {
       strokes.append({keyOfCharacter(held), QString(held), Qt::ShiftModifier});
     } else if (name.startsWith(QLatin1String("Ctrl:"))) {
-      const QChar control(held.toUpper().unicode() - 'A' + 1);
-      strokes.append({keyOfCharacter(held), QString(control), Qt::ControlModifier});
+      // Ctrl with a letter types its control character; with any other key, the key's own.
+      const QChar upper = held.toUpper();
+      const bool letter = upper >= QLatin1Char('A') && upper <= QLatin1Char('Z');
+      const QChar typed = letter ? QChar(upper.unicode() - u'A' + 1) : held;
+      strokes.append({keyOfCharacter(held), QString(typed), Qt::ControlModifier});
     } else if (name.startsWith(QLatin1String("Alt:"))) {
       strokes.append({keyOfCharacter(held), QString(held), Qt::AltModifier});
     } else {
