@@ -170,9 +170,12 @@ def test():
         wait_until(kept_its_size, "the main window back at its size", timeout=5)
 
         # Closing the main window ends the program with every window, two graphs among them.
-        for _ in range(2):
+        # One press at a time: a button pressed through its accessible action clicks
+        # as if animated, and two such clicks within 100 ms are one.
+        for count in (1, 2):
             screen.press("Tallyfern", "Graph")
-        wait_until(lambda: len(desktop.windows().get("Graph", [])) == 2, "two graph windows")
+            wait_until(lambda: len(desktop.windows().get("Graph", [])) == count,
+                       f"{count} graph window(s)")
         session.run(["wmctrl", "-i", "-c", str(main)])
         try:
             code = program.wait(10)
