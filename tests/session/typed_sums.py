@@ -4,7 +4,7 @@ X server (xdotool, on a US and a French layout, and the numeric keypad with
 Num Lock on), and by key under a Wayland compositor, whatever Tallyfern
 runs on there."""
 
-from desktop_session import wait_until
+from desktop_session import Failure, wait_until
 
 MAIN = "Tallyfern"
 
@@ -19,9 +19,12 @@ def display_shows(screen, text, what):
 
     def display():
         return screen.atspi.findDescendant(
-            frame, lambda node: node is not None and node.description == "Display"
-            and node.name == text)
-    wait_until(display, f"the display to read {text} after {what}", timeout=8)
+            frame, lambda node: node is not None and node.description == "Display")
+
+    try:
+        wait_until(lambda: display().name == text, f"the display to read {text}", timeout=8)
+    except Failure as failure:
+        raise Failure(f"{failure} after {what} (it reads {display().name})") from None
     print(f"ok - {what}: {text}")
 
 

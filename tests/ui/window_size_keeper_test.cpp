@@ -1,10 +1,12 @@
 #include "ui/desktop/window_size_keeper.h"
 
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 
 // A fixed window declines maximise and full screen, but gives way to a
-// window manager that asks again and again in quick succession.
+// window manager that asks again and again in quick succession; handed
+// another size by the desktop, it takes its own again.
 class WindowSizeKeeperTest : public QObject {
   Q_OBJECT
 
@@ -19,6 +21,8 @@ class WindowSizeKeeperTest : public QObject {
   void theFourthRequestInARowIsKept_data();
   void theFourthRequestInARowIsKept();
   void aPauseStartsTheCountAgain();
+  void aFixedWindowTakesItsSizeAgain_data();
+  void aFixedWindowTakesItsSizeAgain();
 
  private:
   // Asks for the state, as a window manager would, and tells whether it was kept.
@@ -50,6 +54,29 @@ void WindowSizeKeeperTest::aPauseStartsTheCountAgain() {
   QTest::qWait(400);  // well past the 250 ms that make requests a row
   for (int request = 1; request <= 3; ++request) QVERIFY(!ask(Qt::WindowMaximized));
   QVERIFY(ask(Qt::WindowMaximized));
+}
+
+void WindowSizeKeeperTest::aFixedWindowTakesItsSizeAgain_data() {
+  QTest::addColumn<bool>("fixed");
+  QTest::newRow("fixed size") << true;
+  QTest::newRow("sizable") << false;
+}
+
+// As the desktop does, through the window's handle: the widget's own limits
+// are not asked.
+void WindowSizeKeeperTest::aFixedWindowTakesItsSizeAgain() {
+  QFETCH(bool, fixed);
+  const QSize own(474, 329);
+  const QSize handed(468, 296);
+  if (fixed) {
+    window_->setFixedSize(own);
+  } else {
+    window_->resize(own);
+  }
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  window_->windowHandle()->resize(handed);
+  QTest::qWait(100);  // the size reaches the widget, and is taken back, through the event loop
+  QCOMPARE(window_->size(), fixed ? own : handed);
 }
 
 QTEST_MAIN(WindowSizeKeeperTest)

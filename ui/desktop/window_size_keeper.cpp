@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMetaObject>
 #include <QObject>
 #include <QWidget>
 
@@ -23,14 +24,29 @@ class WindowSizeKeeper final : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &window_ && event->type() == QEvent::WindowStateChange &&
-        (window_.windowState() & kDeclined) && !insisted()) {
+    if (watched != &window_) return false;
+    if (event->type() == QEvent::WindowStateChange && (window_.windowState() & kDeclined) &&
+        !insisted()) {
       window_.setWindowState(window_.windowState() & ~kDeclined);
+    } else if (event->type() == QEvent::Resize && offSize()) {
+      QMetaObject::invokeMethod(this, &WindowSizeKeeper::backToSize, Qt::QueuedConnection);
     }
     return false;
   }
 
  private:
+  // A window back from full screen may be handed a size that is not its
+  // own: KWin 6.7 offers the size without the title bar that Qt 6.11 draws
+  // itself, and Qt takes that bar's height and borders off the window.
+  bool offSize() const {
+    return !(window_.windowState() & kDeclined) && window_.minimumSize() == window_.maximumSize() &&
+           window_.size() != window_.minimumSize();
+  }
+
+  void backToSize() {
+    if (offSize()) window_.resize(window_.minimumSize());
+  }
+
   bool insisted() {
     if (!sinceRefusal_.isValid() || sinceRefusal_.elapsed() > kInARowMilliseconds) refusals_ = 0;
     sinceRefusal_.start();

@@ -109,6 +109,25 @@ class Tallyfern:
             return focus == window and time.monotonic() - last[1] > 1.0
         wait_until(settled, "the window %s to hold the keyboard" % title, 20)
 
+    def review_row(self, key):
+        """Presses a flat review key and returns the row Orca reads.
+
+        The key is held as a hand holds it, until Orca has read the row or
+        for half a second (short of the X server's key repeat): Orca 51 keeps
+        its view of the window only for a key whose press it handles before
+        the previous key's release is the last input, and otherwise builds
+        the view again at the focus, so a key released at once, as xdotool's
+        key does, reviews from the focus each time. One key at a time, as
+        Orca builds its view slowly."""
+        self.listen()
+        self.xdotool("keydown", key)
+        held = time.monotonic()
+        while not self.heard() and time.monotonic() - held < 0.5:
+            time.sleep(0.02)
+        self.xdotool("keyup", key)
+        return wait_until(lambda: self.heard() and self.heard()[0],
+                          "Orca to read a row after %s" % key, 15)
+
     def wait_hidden(self, title):
         wait_until(lambda: title not in self.accessibility.frames(), "%s to hide" % title)
 
@@ -186,20 +205,22 @@ def scenarios(app):
     app.keys("Return")
     app.expect(r"3", "1 + 2 Enter typed")
 
-    # Flat review, from a click into the tape, walks the window's rows up
-    # and down: the tape's lines each on a row of their own, its rule unsaid.
+    # Flat review, from a click into the tape's first line, walks the
+    # window's rows down: the tape's lines each on a row of their own, its
+    # rule unsaid.
     app.click("Tallyfern", *TAPE_TOP)
-    app.listen()
-    app.keys(*["KP_Home"] * 4, *["KP_Prior"] * 8)
-    time.sleep(1.5)
-    rows = app.heard()
-    for pattern, what in ((r"(.* )?1 \+ 2( .*)?", "the tape's first line"),
-                          (r"(.* )?3( .*)?", "the sum, on a row below it")):
-        if not any(re.fullmatch(pattern, row) for row in rows):
-            raise Failure("flat review never read %s: %r" % (what, rows))
+    app.settle("Tallyfern")
+    rows = [app.review_row("KP_Up")]  # the row of the line clicked
+    first_line, sum_row = r"(.* )?1 \+ 2( .*)?", r"(.* )?3( .*)?"
+    if not re.fullmatch(first_line, rows[0]):
+        raise Failure("flat review did not start on the tape's first line: %r" % rows)
+    while not re.fullmatch(sum_row, rows[-1]) and len(rows) < 8:
+        rows.append(app.review_row("KP_Prior"))
+    if not re.fullmatch(sum_row, rows[-1]):
+        raise Failure("flat review never read the sum, on a row below: %r" % rows)
     if any("macron" in row or "1 + 2 3" in row for row in rows):
         raise Failure("flat review ran the tape's lines together: %r" % rows)
-    print("ok - flat review reads the tape line by line")
+    print("ok - flat review reads the tape line by line: %r" % rows)
     app.click("Tallyfern", *COPY)  # the focus back to the focus sink, the display kept
 
     app.listen()
