@@ -69,7 +69,7 @@ packages=(
   qt6-wayland weston openbox xfwm4 xvfb wmctrl xdotool x11-utils x11-xkb-utils imagemagick
   mutter kwin-wayland xwayland libglib2.0-bin
   dbus dbus-daemon dbus-x11 at-spi2-core procps
-  orca python3-pyatspi python3-speechd python3-gi gir1.2-gtk-3.0 gir1.2-wnck-3.0
+  orca python3-pyatspi python3-speechd python3-gi python3-xlib gir1.2-gtk-3.0 gir1.2-wnck-3.0
   speech-dispatcher libao4
 )
 

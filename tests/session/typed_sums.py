@@ -1,8 +1,14 @@
 """Sums typed into the main window with real key events, each read back from
 the display as the accessibility bus shows it: by the character typed on an
-X server (xdotool, on a US and a French layout, and the numeric keypad with
-Num Lock on), and by key under a Wayland compositor, whatever Tallyfern
-runs on there."""
+X server (xdotool, on a US and a French layout), by key on the numeric keypad
+of an X server with Num Lock on, and by key under a Wayland compositor,
+whatever Tallyfern runs on there."""
+
+import time
+
+from Xlib import X
+from Xlib.display import Display
+from Xlib.ext import xtest
 
 from desktop_session import Failure, wait_until
 
@@ -11,6 +17,9 @@ MAIN = "Tallyfern"
 # Linux input key codes, as a compositor takes them.
 KEY_ESC, KEY_1, KEY_2, KEY_3, KEY_6, KEY_7, KEY_8 = 1, 2, 3, 4, 7, 8, 9
 KEY_ENTER, KEY_LEFTSHIFT, KEY_KPPLUS, KEY_KPENTER = 28, 42, 78, 96
+KEY_NUMLOCK, KEY_KP5, KEY_KP1, KEY_KP2, KEY_KP3, KEY_KPDOT = 69, 76, 79, 80, 81, 83
+# An X server's key codes (evdev's keymap, the X server's default) are these plus 8.
+X_KEY_CODE_OFFSET = 8
 
 
 def display_shows(screen, text, what):
@@ -47,10 +56,29 @@ def type_on_x_server(session, screen):
         xdotool("type", "--delay", "0", "1111+2222=")
         display_shows(screen, "3333", f"a burst typed on the {layout} layout")
     session.run(["setxkbmap", "us"])
-    xdotool("key", "Escape", "Num_Lock")  # an X server starts with Num Lock off
-    xdotool("key", "KP_1", "KP_2", "KP_Add", "KP_3", "KP_Decimal", "KP_5", "KP_Enter")
+    xdotool("key", "Escape")
+    # The keypad's keys by their place, as a keyboard sends them: a tool typing by
+    # key symbol picks the key and the modifiers itself, and some versions of
+    # xdotool hold Alt for the keypad's + or toggle Num Lock around its point.
+    press_on_x_server(session, KEY_NUMLOCK)  # an X server starts with Num Lock off
+    press_on_x_server(session, KEY_KP1, KEY_KP2, KEY_KPPLUS, KEY_KP3, KEY_KPDOT, KEY_KP5,
+                      KEY_KPENTER)
     display_shows(screen, "15.5", "12+3.5 typed on the numeric keypad")
-    xdotool("key", "Num_Lock")
+    press_on_x_server(session, KEY_NUMLOCK)
+
+
+def press_on_x_server(session, *keys):
+    """Presses and releases each key, given by its Linux key code, through the X
+    server's XTest extension."""
+    connection = Display(session.env["DISPLAY"])
+    try:
+        for key in keys:
+            for event in (X.KeyPress, X.KeyRelease):
+                xtest.fake_input(connection, event, key + X_KEY_CODE_OFFSET)
+                connection.sync()
+            time.sleep(0.06)
+    finally:
+        connection.close()
 
 
 def type_through_compositor(desktop, screen, platform):
