@@ -1,8 +1,8 @@
 """Tallyfern under GNOME's or KDE's compositor, mutter or KWin, headless: on
 Wayland and on X11 through Xwayland, the keyboard comes back to the main
 window after OK, Done and a graph's close, the main window keeps its size,
-no window is the child of another and the program writes nothing
-unexpected.
+closing it with two graphs open ends the program, no window is the child of
+another and the program writes nothing unexpected.
 
     compositor_session.py mutter|kwin PROGRAM DESKTOP_FILE
 

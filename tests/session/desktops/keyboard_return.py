@@ -13,6 +13,7 @@ window: the key A, which adds the display to the memory list.
 import os
 import re
 import shutil
+import subprocess
 
 from desktop_session import (KEY_A, KEY_F4, KEY_LEFTALT, KEY_SPACE, KEY_TAB, Accessibility, Failure,
                              wait_until)
@@ -99,6 +100,32 @@ class Check:
         found = self.desktop.desktop_file_of(MAIN) if self.platform == "wayland" else None
         if found not in (None, self.app_id):
             raise Failure(f"{self.desktop.name} took the desktop file \"{found}\" on {self.platform}")
+        self.closing_ends_the_program()
+
+    def closing_ends_the_program(self):
+        """Alt+F4 on the main window, given the keyboard back by OK, ends the
+        program with every window, two graphs among them. One press at a time:
+        a button pressed through its accessible action clicks as if animated,
+        and two such clicks within 100 ms are one."""
+        for count in (1, 2):
+            self.screen.press(MAIN, "Graph")
+            wait_until(lambda: len(self.screen.frames().get("Graph", [])) == count,
+                       f"{count} graph window(s)")
+        after = f"OK with two graphs open ({self.platform})"
+        self.open("Character Codes")
+        self.leave("OK", "Character Codes")
+        self.wait_for_keyboard(MAIN, after)
+        self.typed_key_reaches_main(after)
+        self.desktop.key(KEY_LEFTALT, True)
+        self.desktop.keys(KEY_F4)
+        self.desktop.key(KEY_LEFTALT, False)
+        try:
+            code = self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program did not end when its main window closed with two graphs "
+                          f"open on {self.platform} (shown: {list(self.screen.frames())})") from None
+        if code != 0:
+            raise Failure(f"the program ended with {code} on {self.platform}")
 
     def tokens_taken(self):
         return len(re.findall(r"-> xdg_activation_v1[@#]\d+\.get_activation_token",
