@@ -31,8 +31,9 @@ class X11KeyboardReturnTest : public QObject {
   // Shows the main window and the tool window, the tool window with the
   // keyboard: given by the stand-in window manager, or by Qt without one.
   void showToolWindowActive(bool byWindowManager);
-  // The next request to activate the main window, waited for.
-  std::optional<ActivationRequest> requestForMainWindow();
+  // The next request to activate the main window, waited for; with from,
+  // the next one made on behalf of that window.
+  std::optional<ActivationRequest> requestForMainWindow(const QWidget* from = nullptr);
 
   std::unique_ptr<StandInWindowManager> manager_;
   std::unique_ptr<QWidget> main_;
@@ -67,11 +68,14 @@ void X11KeyboardReturnTest::showToolWindowActive(bool byWindowManager) {
   manager_->listen();
 }
 
-std::optional<ActivationRequest> X11KeyboardReturnTest::requestForMainWindow() {
+std::optional<ActivationRequest> X11KeyboardReturnTest::requestForMainWindow(const QWidget* from) {
   QDeadlineTimer deadline(2000);
-  std::optional<ActivationRequest> request;
-  while (!(request = manager_->requestFor(*main_)) && !deadline.hasExpired()) QTest::qWait(10);
-  return request;
+  while (!deadline.hasExpired()) {
+    const std::optional<ActivationRequest> request = manager_->requestFor(*main_);
+    if (request && (!from || request->from == StandInWindowManager::idOf(*from))) return request;
+    if (!request) QTest::qWait(10);
+  }
+  return std::nullopt;
 }
 
 void X11KeyboardReturnTest::withoutAWindowManagerToAskQtActivatesTheMainWindow_data() {
@@ -147,7 +151,8 @@ void X11KeyboardReturnTest::freshInputAsksAgain() {
 
 // The tool window goes once the longest wait is over; a window manager
 // that then gives the keyboard to another window of the program is asked
-// again from there.
+// again from there. Requests the tool window made again while it waited,
+// as the keyboard's moves reached Qt (late, under load), are not that one.
 void X11KeyboardReturnTest::aWindowGivenTheKeyboardInsteadHandsItOn() {
   QWidget other;
   other.setWindowTitle(QStringLiteral("Other"));
@@ -161,9 +166,7 @@ void X11KeyboardReturnTest::aWindowGivenTheKeyboardInsteadHandsItOn() {
   QVERIFY(requestForMainWindow());  // declined
   QTRY_VERIFY_WITH_TIMEOUT(!tool_->isVisible(), 5000);
   manager_->activate(other);
-  const std::optional<ActivationRequest> again = requestForMainWindow();
-  QVERIFY(again);
-  QCOMPARE(again->from, StandInWindowManager::idOf(other));
+  QVERIFY(requestForMainWindow(&other));
   manager_->activate(*main_);
   QTRY_VERIFY(main_->isActiveWindow());
 }
