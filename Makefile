@@ -3,7 +3,10 @@
 # every test again under AddressSanitizer and UndefinedBehaviorSanitizer, and
 # `make fuzz` runs each fuzz target for FUZZ_SECONDS. `make test-debian13` and
 # `make test-debian-testing` run `make test` in a minimal Debian 13 or Debian testing
-# system, made and kept in /var/cache/tallyfern.
+# system, made and kept in /var/cache/tallyfern. `make test-arch ARCH=i386` (or arm64,
+# armhf...) runs `make test-distribution` in a minimal Debian 12 system of that
+# architecture: every test but the session and package tests, built with the build
+# packages alone.
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -29,7 +32,8 @@ BUILD_LDFLAGS ?= $(shell $(DEB_BUILD_FLAGS) LDFLAGS)
 # leaves any, so no library needs a suppression.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all deps configure build run test test-sanitized test-debian13 test-debian-testing fuzz bench install package clean
+.PHONY: all deps configure build run test test-distribution test-sanitized test-debian13 \
+	test-debian-testing test-arch fuzz bench install package clean
 
 all: build
 
@@ -67,6 +71,27 @@ test-debian13:
 
 test-debian-testing:
 	@./scripts/test-debian.sh testing test
+
+# As a distribution's build machine builds: only the build packages installed
+# (scripts/install-deps.sh --build) and the plain configure, then every test but
+# the session tests (label session) and the package tests (package_*), which need
+# desktops and package tools.
+DISTRIBUTION_TESTS = -LE session -E '^package_'
+test-distribution:
+	@./scripts/install-deps.sh --build
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTALLYFERN_WERROR=ON \
+		>/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) \
+		$(DISTRIBUTION_TESTS)
+
+# ARCH_TARGETS in a minimal Debian 12 system of the architecture ARCH, kept in
+# /var/cache/tallyfern/debian12-<arch>: i386 runs natively on amd64, others under
+# qemu-user (scripts/debian/emulation.sh). Any make targets of the tree may be named.
+ARCH ?= i386
+ARCH_TARGETS ?= test-distribution
+test-arch:
+	@./scripts/test-debian.sh --arch $(ARCH) 12 $(ARCH_TARGETS) JOBS=$(JOBS)
 
 # Built with clang; each target grows its corpus in $(FUZZ_DIR)/corpus and
 # stops at the first fault, leaving the input in $(FUZZ_DIR)/crashes.

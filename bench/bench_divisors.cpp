@@ -1,4 +1,4 @@
-// Factors: divisors found in pairs up to the square root against the
+// Factors: divisors made from the prime factors against the
 // literal loop that tests every candidate up to n.
 
 #include <benchmark/benchmark.h>
@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/divisors.h"
+#include "core/number_theory/listed_divisors.h"
 #include "support/calculator_desk.h"
 #include "support/literal_algorithms.h"
 
@@ -20,7 +20,7 @@ void BM_Divisors(benchmark::State& state, Divisors (*divisors)(double)) {
   const auto n = static_cast<double>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(divisors(n));
 }
-BENCHMARK_CAPTURE(BM_Divisors, square_root, listedDivisors)
+BENCHMARK_CAPTURE(BM_Divisors, from_prime_factors, listedDivisors)
     ->Arg(1'000)
     ->Arg(100'000)
     ->Arg(10'000'000)

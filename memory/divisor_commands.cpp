@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/divisors.h"
+#include "core/number_theory/listed_divisors.h"
 
 namespace tallyfern {
 

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tallyfern needs to build, test and run,
 # and nothing that is already there, on Debian 12 and 13. Uses apt-get as
-# root, sudo otherwise.
+# root, sudo otherwise. With --build, only those that the build and the tests
+# needing no desktop, package tools or fuzzer take, as a distribution's build
+# machine holds them.
 set -euo pipefail
+build_only=
+[[ ${1:-} != --build ]] || build_only=1
 
 if [[ $(id -u) -eq 0 ]]; then
   as_root=()
@@ -51,27 +55,35 @@ find_clang_runtime() {
   fi
   clang_runtime="libclang-rt-$version-dev"
 }
-find_clang_runtime
 
 packages=(
-  cmake ninja-build g++ make pkg-config
+  cmake ninja-build g++ make pkg-config dpkg-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang "$clang_runtime"
   fonts-dejavu-core
   adwaita-qt6
-  appstream desktop-file-utils dpkg-dev file lintian devscripts
-  # The printed tape read back from PDF, and a print server of the test's own with a queue.
-  poppler-utils cups-daemon cups-client
-  # The desktop session tests: Wayland and X11 sessions, and Orca with its
-  # speech through speech-dispatcher, with a hand on the mouse and keys.
-  qt6-wayland weston openbox xfwm4 xvfb wmctrl xdotool x11-utils x11-xkb-utils imagemagick
-  mutter kwin-wayland xwayland libglib2.0-bin
-  dbus dbus-daemon dbus-x11 at-spi2-core procps
-  orca python3-pyatspi python3-speechd python3-gi python3-xlib gir1.2-gtk-3.0 gir1.2-wnck-3.0
-  speech-dispatcher libao4
+  appstream desktop-file-utils
+  # The printed tape read back from PDF; an X server for the window tests that play its manager.
+  poppler-utils xvfb
 )
+if [[ -z $build_only ]]; then
+  find_clang_runtime
+  packages+=(
+    # The fuzzers' compiler and runtime; what builds and checks the package.
+    clang "$clang_runtime"
+    file lintian devscripts
+    # A print server of the test's own with a queue.
+    cups-daemon cups-client
+    # The desktop session tests: Wayland and X11 sessions, and Orca with its
+    # speech through speech-dispatcher, with a hand on the mouse and keys.
+    qt6-wayland weston openbox xfwm4 wmctrl xdotool x11-utils x11-xkb-utils imagemagick
+    mutter kwin-wayland xwayland libglib2.0-bin
+    dbus dbus-daemon dbus-x11 at-spi2-core procps
+    orca python3-pyatspi python3-speechd python3-gi python3-xlib gir1.2-gtk-3.0 gir1.2-wnck-3.0
+    speech-dispatcher libao4
+  )
+fi
 
 missing=()
 for pkg in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# `make test` in a minimal system of the Debian release named by $1 (13 or testing),
-# as a new user of that release runs it: the system comes from
+# `make test` in a minimal system of the Debian release named by its argument (12, 13 or
+# testing), as a new user of that release runs it, or with --arch in a system of that
+# Debian architecture (i386 natively, arm64 and others under qemu-user): the system comes from
 # scripts/debian/system.sh, the tree as git has it (committed or not), and the test
 # run sees none of this machine's processes.
 #
@@ -9,6 +10,8 @@
 # bound into the system as /root/tallyfern: a file is copied only when its
 # content changed, so a later run recompiles only what changed.
 # Further arguments are passed to make (default: test).
+#
+# Usage: test-debian.sh [--arch ARCH] RELEASE [MAKE_ARGUMENT...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,10 +19,15 @@ if [[ $(id -u) -ne 0 ]]; then
   exec sudo --preserve-env=TALLYFERN_SYSTEMS_CACHE "$0" "$@"
 fi
 
-. scripts/debian/release.sh
+arch=
+if [[ ${1:-} == --arch ]]; then
+  arch=$2
+  shift 2
+fi
 release=$1
 shift
-system=$(scripts/debian/system.sh "$release")
+. scripts/debian/release.sh "$release"
+system=$(scripts/debian/system.sh ${arch:+--arch "$arch"} "$release")
 copy=$cache/tallyfern
 mkdir -p "$copy"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "windows/prime_factors.h"
+#include "core/number_theory/prime_factors.h"
 
 namespace tallyfern {
 

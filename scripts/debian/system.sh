@@ -1,23 +1,35 @@
 #!/usr/bin/env bash
 # Makes, or keeps while it is current, a minimal system of the Debian release named
-# by $1 (13 or testing, see release.sh) as a new user starts from, and prints its
-# folder: debootstrap's system from the Debian archive that apt on this machine
-# uses, with the two packages the README says to install first. `make` installs the
-# rest there itself, with scripts/install-deps.sh, on its first run.
+# by its argument (12, 13 or testing, see release.sh) as a new user starts from, and
+# prints its folder: debootstrap's system from the Debian archive that apt on this
+# machine uses, with the two packages the README says to install first. `make`
+# installs the rest there itself, with scripts/install-deps.sh, on its first run.
+#
+# With --arch, a system of that Debian architecture (i386, arm64, armhf...): one this
+# machine's processor runs natively (i386 on amd64, through the kernel's IA32
+# emulation), or one run under qemu-user (scripts/debian/emulation.sh).
 #
 # Kept in the release's folder of $TALLYFERN_SYSTEMS_CACHE (/var/cache/tallyfern
-# unless set), e.g. /var/cache/tallyfern/debian13:
+# unless set), e.g. /var/cache/tallyfern/debian13 or debian12-i386:
 #   base/      debootstrap's system, made again when the archive's release changes
 #   system/    a copy of base/ that the tests run in, made again from base/ when
 #              either base/ or scripts/install-deps.sh changes
 #   archives/  the packages downloaded for both, so a remake downloads nothing
 # Each has a .stamp beside it saying what it was made from.
+#
+# Usage: system.sh [--arch ARCH] RELEASE
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 here=$(dirname "$0")
-. "$here/release.sh"
+arch=
+if [[ ${1:-} == --arch ]]; then
+  arch=$2
+  shift 2
+fi
+. "$here/release.sh" "$1"
 mkdir -p "$cache/archives/partial"
+[[ -z $arch ]] || "$here/emulation.sh" "$arch" >&2
 
 # The archive of this machine's own release, as apt's sources name it.
 archive_uri() {
@@ -69,7 +81,8 @@ if [[ ! -d $cache/base || $(cat "$cache/base.stamp" 2>/dev/null) != "$base_stamp
   [[ -e $script ]] || script=/usr/share/debootstrap/scripts/sid
   echo "Making a minimal $release_name ($codename) system from $archive in $cache/base" >&2
   rm -rf "$cache/base.new"
-  debootstrap --variant=minbase --cache-dir="$(realpath "$cache/archives")" \
+  debootstrap --variant=minbase ${arch:+--arch="$arch"} \
+    --cache-dir="$(realpath "$cache/archives")" \
     "$codename" "$cache/base.new" "$archive" "$script" >&2
   if [[ -n $rolling ]]; then
     echo 'Acquire::Check-Valid-Until "false";' >"$cache/base.new/etc/apt/apt.conf.d/50tallyfern"

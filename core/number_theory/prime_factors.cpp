@@ -1,26 +1,23 @@
-#include "windows/prime_factors.h"
+#include "core/number_theory/prime_factors.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <numeric>
 
+#include "core/number_theory/montgomery.h"
+
 namespace tallyfern {
 namespace {
 
-__extension__ using Wide = unsigned __int128;
-
 constexpr std::uint64_t kTrialBound = 1000;
 
-std::uint64_t mulMod(std::uint64_t a, std::uint64_t b, std::uint64_t m) {
-  return static_cast<std::uint64_t>(static_cast<Wide>(a) * b % m);
-}
-
-std::uint64_t powMod(std::uint64_t base, std::uint64_t exponent, std::uint64_t m) {
-  std::uint64_t result = 1;
-  for (base %= m; exponent > 0; exponent >>= 1) {
-    if (exponent & 1) result = mulMod(result, base, m);
-    base = mulMod(base, base, m);
+// base^exponent, base in the modulus' form, in the form.
+std::uint64_t power(const MontgomeryModulus& modulus, std::uint64_t base, std::uint64_t exponent) {
+  std::uint64_t result = modulus.one();
+  for (; exponent > 0; exponent >>= 1) {
+    if (exponent & 1) result = modulus.multiply(result, base);
+    base = modulus.multiply(base, base);
   }
   return result;
 }
@@ -28,16 +25,19 @@ std::uint64_t powMod(std::uint64_t base, std::uint64_t exponent, std::uint64_t m
 // Miller-Rabin with the first twelve primes as witnesses, which decides
 // every n below 3.3e24. Only called for odd n above kTrialBound.
 bool isPrime(std::uint64_t n) {
+  const MontgomeryModulus modulus(n);
+  const std::uint64_t one = modulus.one();
+  const std::uint64_t minusOne = n - one;
   std::uint64_t odd = n - 1;
   int twos = 0;
   for (; odd % 2 == 0; odd /= 2) ++twos;
   for (const std::uint64_t witness : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
-    std::uint64_t x = powMod(witness, odd, n);
-    if (x == 1 || x == n - 1) continue;
+    std::uint64_t x = power(modulus, modulus.toForm(witness), odd);
+    if (x == one || x == minusOne) continue;
     bool composite = true;
     for (int k = 1; k < twos && composite; ++k) {
-      x = mulMod(x, x, n);
-      composite = x != n - 1;
+      x = modulus.multiply(x, x);
+      composite = x != minusOne;
     }
     if (composite) return false;
   }
@@ -46,10 +46,15 @@ bool isPrime(std::uint64_t n) {
 
 // A divisor of the odd composite n other than 1 and n: Pollard's rho on
 // x -> x^2 + c, with Floyd's cycle finding; a cycle that closes without a
-// factor is tried again with the next c.
+// factor is tried again with the next c. The walk runs in the modulus' form,
+// where x^2 + c is still a polynomial map and a difference shares with n
+// the divisors it has outside it.
 std::uint64_t properDivisor(std::uint64_t n) {
+  const MontgomeryModulus modulus(n);
   for (std::uint64_t c = 1;; ++c) {
-    const auto next = [n, c](std::uint64_t x) { return (mulMod(x, x, n) + c) % n; };
+    const auto next = [&modulus, c](std::uint64_t x) {
+      return modulus.add(modulus.multiply(x, x), c);
+    };
     std::uint64_t slow = 2;
     std::uint64_t fast = 2;
     std::uint64_t divisor = 1;

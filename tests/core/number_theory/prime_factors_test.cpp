@@ -1,4 +1,4 @@
-#include "windows/prime_factors.h"
+#include "core/number_theory/prime_factors.h"
 
 #include <gtest/gtest.h>
 

@@ -17,8 +17,8 @@ namespace tallyfern {
 // No list at all (nullopt) when Mod cannot take r: r rounds outside the
 // 32-bit range (from 2147483647.5 on), or the operand is not finite.
 //
-// Pairs of divisors are found up to the square root of r, so even the
-// largest operand takes some 23,000 to 46,000 steps rather than two billion.
+// They come from the prime factors of r (prime_factors.h), so even the
+// largest operand takes microseconds rather than two billion tests.
 std::optional<std::vector<std::int32_t>> listedDivisors(double operand);
 
 // The divisors' number texts, one per listed divisor; none where there is

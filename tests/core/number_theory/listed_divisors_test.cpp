@@ -1,4 +1,4 @@
-#include "core/divisors.h"
+#include "core/number_theory/listed_divisors.h"
 
 #include <gtest/gtest.h>
 
