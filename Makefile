@@ -32,7 +32,7 @@ BUILD_LDFLAGS ?= $(shell $(DEB_BUILD_FLAGS) LDFLAGS)
 # leaves any, so no library needs a suppression.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all deps configure build run test test-distribution test-sanitized test-debian13 \
+.PHONY: all deps build-deps configure build run test test-distribution test-sanitized test-debian13 \
 	test-debian-testing test-arch fuzz bench install package clean
 
 all: build
@@ -77,8 +77,10 @@ test-debian-testing:
 # the session tests (label session) and the package tests (package_*), which need
 # desktops and package tools.
 DISTRIBUTION_TESTS = -LE session -E '^package_'
-test-distribution:
+build-deps:
 	@./scripts/install-deps.sh --build
+
+test-distribution: build-deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTALLYFERN_WERROR=ON \
 		>/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -87,7 +89,8 @@ test-distribution:
 
 # ARCH_TARGETS in a minimal Debian 12 system of the architecture ARCH, kept in
 # /var/cache/tallyfern/debian12-<arch>: i386 runs natively on amd64, others under
-# qemu-user (scripts/debian/emulation.sh). Any make targets of the tree may be named.
+# qemu-user (scripts/debian/emulation.sh). Any make targets of the tree may be named;
+# .ci/run runs the default ones on i386.
 ARCH ?= i386
 ARCH_TARGETS ?= test-distribution
 test-arch:

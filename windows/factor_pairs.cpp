@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/number_theory/prime_factors.h"
+#include "core/rounded.h"
 
 namespace tallyfern {
 
@@ -24,8 +25,9 @@ namespace tallyfern {
 //
 // So a fractional n, such as 12.5 (12.5, 6.25, 4.1666..., 3.125, 2.5 ...),
 // gives nothing, and a whole n gives its divisors in ascending order, each
-// with its cofactor as q. The sums i + q are computed in double precision
-// as the loop does: for n = 2^53 and i = 1 the sum 2^53 + 1 rounds to 2^53.
+// with its cofactor as q. The sums i + q are rounded to double precision as
+// the loop's are, on every architecture: for n = 2^53 and i = 1 the sum
+// 2^53 + 1 rounds to 2^53.
 //
 // At n = 2^53 itself the loop's counter reaches 2^53 and stays there; the
 // search tests that last candidate once.
@@ -36,7 +38,7 @@ std::optional<std::vector<double>> factorPairs(double n, double s) {
   for (const std::uint64_t divisor : wholeDivisors(static_cast<std::uint64_t>(n))) {
     const auto i = static_cast<double>(divisor);
     const double q = n / i;
-    if (s == std::fabs(i + q) || s == std::fabs(i - q)) {
+    if (s == std::fabs(rounded(i + q)) || s == std::fabs(rounded(i - q))) {
       entries.push_back(i);
       entries.push_back(q);
     }

@@ -50,11 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
         Quadratic{0, INFINITY, 3, kNoRoots},
         // 4 a c overflows upwards, so D is certainly below 0.
         Quadratic{1e200, 0, 1e200, kNoRoots},
+        // Both products overflow; D = -3e400, below 0 all the same.
+        Quadratic{1e200, 1e200, 1e200, kNoRoots},
+        Quadratic{-1e200, 1e200, -1e200, kNoRoots},
+        // Both overflow, but D = 2^974 lies within the range, and so do the roots.
+        Quadratic{0x1p511, 0x1p512 + 0x1p461, 0x1p511,
+                  {{-1 - 0x1p-51 + 0x1p-25, -1 - 0x1p-51 - 0x1p-25}}},
         // Beyond the double range: a coefficient, D, or a root.
         Quadratic{INFINITY, 1, 1, std::nullopt},
         Quadratic{1, -INFINITY, 1, std::nullopt},
         Quadratic{1, 1e200, 1, std::nullopt},
-        Quadratic{1e200, 1e200, 1e200, std::nullopt},
+        Quadratic{1e200, 1e200, -1e200, std::nullopt},
         Quadratic{1e-300, 1e10, 0, std::nullopt}));
 // clang-format on
 
