@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/number_theory/prime_factors.h"
-#include "core/rounded.h"
+#include "core/double_rounding.h"
 
 namespace tallyfern {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/rounded.h"
+#include "core/double_rounding.h"
 
 namespace tallyfern {
 namespace {
 
-// b^2 - 4 a c, each step rounded to a double (core/rounded.h).
+// b^2 - 4 a c, each step rounded to a double (core/double_rounding.h).
 double discriminant(double a, double b, double c) {
   return rounded(rounded(b * b) - rounded(rounded(4 * a) * c));
 }
@@ -35,6 +35,7 @@ double root(double a, double b, double sqrtD) {
 std::optional<std::vector<double>> quadraticRoots(double a, double b, double c) {
   if (a == 0) return std::vector<double>{};
   if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return std::nullopt;
+  const DoubleRounding doubles;
   const double D = scaledDiscriminant(a, b, c);
   if (D < 0) return std::vector<double>{};
   if (!std::isfinite(D)) return std::nullopt;

@@ -53,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Both products overflow; D = -3e400, below 0 all the same.
         Quadratic{1e200, 1e200, 1e200, kNoRoots},
         Quadratic{-1e200, 1e200, -1e200, kNoRoots},
+        // b^2 = 6197862203493587^2 rounds up to a double; rounded to 64 bits first, then to
+        // 53, it would come out one unit lower, and D = 2^52 would be 0.
+        Quadratic{1, 6197862203493587, 0x1.e4d8b310407b0p+102,
+                  {{-3098931068192361.5, -3098931135301225.5}}},
         // Both overflow, but D = 2^974 lies within the range, and so do the roots.
         Quadratic{0x1p511, 0x1p512 + 0x1p461, 0x1p511,
                   {{-1 - 0x1p-51 + 0x1p-25, -1 - 0x1p-51 - 0x1p-25}}},
