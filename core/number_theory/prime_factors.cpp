@@ -13,7 +13,8 @@ namespace {
 constexpr std::uint64_t kTrialBound = 1000;
 
 // base^exponent, base in the modulus' form, in the form.
-std::uint64_t power(const MontgomeryModulus& modulus, std::uint64_t base, std::uint64_t exponent) {
+std::uint64_t modularPower(const MontgomeryModulus& modulus, std::uint64_t base,
+                           std::uint64_t exponent) {
   std::uint64_t result = modulus.one();
   for (; exponent > 0; exponent >>= 1) {
     if (exponent & 1) result = modulus.multiply(result, base);
@@ -32,7 +33,7 @@ bool isPrime(std::uint64_t n) {
   int twos = 0;
   for (; odd % 2 == 0; odd /= 2) ++twos;
   for (const std::uint64_t witness : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
-    std::uint64_t x = power(modulus, modulus.toForm(witness), odd);
+    std::uint64_t x = modularPower(modulus, modulus.toForm(witness), odd);
     if (x == one || x == minusOne) continue;
     bool composite = true;
     for (int k = 1; k < twos && composite; ++k) {
