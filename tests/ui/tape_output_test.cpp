@@ -1,17 +1,21 @@
 #include "ui/windows/tape_output.h"
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/fsuid.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <cerrno>
+#include <vector>
 
 #include "ui/accessibility/announcer.h"
 #include "ui/widgets/tape_view.h"
@@ -92,13 +96,42 @@ class AsOrdinaryUser {
   uid_t before_;
 };
 
+// What a program writes to its standard output, or nothing (nullopt) where it
+// cannot start or fails. Started with posix_spawn, not QProcess: under
+// Debian 12's qemu-user, where the tests of other architectures run, Qt 6.4's
+// QProcess starts no program at all.
+std::optional<QByteArray> outputOf(std::vector<QByteArray> command) {
+  std::vector<char*> argv;
+  for (QByteArray& word : command) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  int pipeEnds[2];
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  pid_t pid = 0;
+  const int failure = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  QByteArray output;
+  char chunk[4096];
+  for (ssize_t got; failure == 0 && (got = read(pipeEnds[0], chunk, sizeof chunk)) != 0;) {
+    if (got > 0) output.append(chunk, got);
+    else if (errno != EINTR) break;
+  }
+  close(pipeEnds[0]);
+  int status = 0;
+  if (failure != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0)
+    return std::nullopt;
+  return output;
+}
+
 // The text of each page of a PDF, read back with pdftotext.
 QStringList pdfPages(const QString& pdf) {
-  QProcess reader;
-  reader.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-  if (!reader.waitForFinished(60'000) || reader.exitCode() != 0) return {};
-  QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(QChar('\f'));
+  const auto text = outputOf({"pdftotext", "-enc", "UTF-8", QFile::encodeName(pdf), "-"});
+  if (!text) return {};
+  QStringList pages = QString::fromUtf8(*text).split(QChar('\f'));
   if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
   return pages;
 }
