@@ -18,7 +18,7 @@ namespace tallyfern {
 // x rounded to a double: stored through a volatile double, as the registers
 // are when they spill. Enough where x is exact in 64 bits, as a sum of two
 // whole numbers below 2^53 is, and for the exponent's range.
-inline double rounded(double x) {
+inline double roundedToDouble(double x) {
   volatile double held = x;
   return held;
 }
@@ -29,7 +29,7 @@ inline double rounded(double x) {
 // bit for one in some 4,000 products, quotients or square roots. Elsewhere
 // it does nothing. Not around calls to the maths library other than sqrt:
 // i386's exp and pow count on the 64 bits. The exponent stays wide: use
-// rounded() too.
+// roundedToDouble() too.
 class DoubleRounding {
  public:
   DoubleRounding() {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/number_theory/prime_factors.h"
 #include "core/double_rounding.h"
+#include "core/number_theory/prime_factors.h"
 
 namespace tallyfern {
 
@@ -38,7 +38,7 @@ std::optional<std::vector<double>> factorPairs(double n, double s) {
   for (const std::uint64_t divisor : wholeDivisors(static_cast<std::uint64_t>(n))) {
     const auto i = static_cast<double>(divisor);
     const double q = n / i;
-    if (s == std::fabs(rounded(i + q)) || s == std::fabs(rounded(i - q))) {
+    if (s == std::fabs(roundedToDouble(i + q)) || s == std::fabs(roundedToDouble(i - q))) {
       entries.push_back(i);
       entries.push_back(q);
     }

@@ -10,7 +10,7 @@ namespace {
 
 // b^2 - 4 a c, each step rounded to a double (core/double_rounding.h).
 double discriminant(double a, double b, double c) {
-  return rounded(rounded(b * b) - rounded(rounded(4 * a) * c));
+  return roundedToDouble(roundedToDouble(b * b) - roundedToDouble(roundedToDouble(4 * a) * c));
 }
 
 // D for finite a, b and c. Where both products overflow, their difference is
@@ -23,11 +23,11 @@ double scaledDiscriminant(double a, double b, double c) {
   if (!std::isnan(D)) return D;
   const int exponent = std::ilogb(std::max({std::fabs(a), std::fabs(b), std::fabs(c)}));
   const auto scaled = [exponent](double x) { return std::ldexp(x, -exponent); };
-  return rounded(std::ldexp(discriminant(scaled(a), scaled(b), scaled(c)), 2 * exponent));
+  return roundedToDouble(std::ldexp(discriminant(scaled(a), scaled(b), scaled(c)), 2 * exponent));
 }
 
 double root(double a, double b, double sqrtD) {
-  return rounded(rounded(-b + sqrtD) / rounded(2 * a));
+  return roundedToDouble(roundedToDouble(-b + sqrtD) / roundedToDouble(2 * a));
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ std::optional<std::vector<double>> quadraticRoots(double a, double b, double c) 
   const double D = scaledDiscriminant(a, b, c);
   if (D < 0) return std::vector<double>{};
   if (!std::isfinite(D)) return std::nullopt;
-  const double sqrtD = rounded(std::sqrt(D));
+  const double sqrtD = roundedToDouble(std::sqrt(D));
   const double r1 = root(a, b, sqrtD);
   const double r2 = root(a, b, -sqrtD);
   if (!std::isfinite(r1) || !std::isfinite(r2)) return std::nullopt;

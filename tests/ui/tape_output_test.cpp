@@ -116,8 +116,8 @@ std::optional<QByteArray> outputOf(std::vector<QByteArray> command) {
   QByteArray output;
   char chunk[4096];
   for (ssize_t got; failure == 0 && (got = read(pipeEnds[0], chunk, sizeof chunk)) != 0;) {
+    if (got < 0 && errno != EINTR) break;
     if (got > 0) output.append(chunk, got);
-    else if (errno != EINTR) break;
   }
   close(pipeEnds[0]);
   int status = 0;

@@ -42,8 +42,12 @@ std::uint64_t productByDoubling(std::uint64_t a, std::uint64_t b, std::uint64_t 
 // fits in 64 bits, with residues at both ends of their range.
 TEST(MontgomeryModulus, MultipliesAndAddsModuloM) {
   std::mt19937_64 random(64);
-  std::vector<std::uint64_t> moduli = {3, 1'000'003, (std::uint64_t{1} << 53) - 111,
-                                       (std::uint64_t{1} << 63) + 1, kAllOnes - 58, kAllOnes};
+  std::vector<std::uint64_t> moduli = {3,
+                                       1'000'003,
+                                       (std::uint64_t{1} << 53) - 111,
+                                       (std::uint64_t{1} << 63) + 1,
+                                       kAllOnes - 58,
+                                       kAllOnes};
   for (int k = 0; k < 20; ++k) moduli.push_back(random() | 1);
   for (const std::uint64_t m : moduli) {
     const MontgomeryModulus modulus(m);
@@ -53,8 +57,8 @@ TEST(MontgomeryModulus, MultipliesAndAddsModuloM) {
       for (const std::uint64_t b : residues) {
         const std::uint64_t inForm = modulus.multiply(modulus.toForm(a), modulus.toForm(b));
         // Multiplying by a plain 1 takes a value out of the form.
-        ASSERT_EQ(modulus.multiply(inForm, 1), productByDoubling(a, b, m)) << a << " * " << b
-                                                                           << " mod " << m;
+        ASSERT_EQ(modulus.multiply(inForm, 1), productByDoubling(a, b, m))
+            << a << " * " << b << " mod " << m;
         ASSERT_EQ(modulus.multiply(modulus.add(modulus.toForm(a), modulus.toForm(b)), 1),
                   sumModulo(a, b, m))
             << a << " + " << b << " mod " << m;
