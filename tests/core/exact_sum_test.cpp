@@ -239,6 +239,9 @@ struct QuotientCase {
   std::vector<double> values;
   int count;
   std::optional<double> nearest;
+  friend std::ostream& operator<<(std::ostream& out, const QuotientCase& c) {
+    return out << ::testing::PrintToString(c.values) << " / " << c.count;
+  }
 };
 
 class ExactQuotient : public ::testing::TestWithParam<QuotientCase> {};
@@ -263,6 +266,29 @@ INSTANTIATE_TEST_SUITE_P(
                       // 4.94065645841247E-324 lies above the smallest subnormal
                       QuotientCase{{kTiniest}, 2, kTiniest},
                       QuotientCase{{kTiniest}, 3, 0}));
+
+// Short lists over the whole range: the quotient is the double nearest to
+// the exact sum of the number texts divided by the count.
+TEST(ExactSum, DividesToTheNearestDoubleOverTheWholeRange) {
+  std::mt19937_64 random(1075);
+  std::uniform_real_distribution<double> scale(-330, 308);
+  std::uniform_int_distribution<int> count(1, 7);
+  for (int round = 0; round < 300; ++round) {
+    ExactSum sum;
+    testing::PaperDecimal paper;
+    const int n = count(random);
+    const double magnitude = std::pow(10.0, scale(random));
+    for (int i = 0; i < n; ++i) {
+      const double value = magnitude * std::uniform_real_distribution<double>(-9, 9)(random);
+      sum.add(value);
+      paper = testing::paperSum(paper, testing::paperDecimal(numberText(value)));
+    }
+    const std::optional<double> quotient = sum.dividedBy(n);
+    if (!sum.rounded()) continue;
+    ASSERT_TRUE(quotient);
+    ASSERT_TRUE(testing::paperIsNearestQuotient(*quotient, paper, n)) << numberText(*quotient);
+  }
+}
 
 // A full memory list of cents amounts: Total is integer arithmetic on the
 // cents, and Average, built to fall on a cent, shows that cent.

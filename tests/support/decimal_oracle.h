@@ -5,6 +5,10 @@
 // reference for the calculator's sums, which keep base 10^9 limbs instead.
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -117,6 +121,50 @@ inline std::optional<double> paperRounded(PaperDecimal d) {
   const double value = std::strtod(text.c_str(), nullptr);
   if (value > 1.7976931348623157e308 || value < -1.7976931348623157e308) return std::nullopt;
   return value;
+}
+
+// A double's exact value: every double has a finite decimal expansion, of at
+// most 767 significant digits, which the C library prints whole.
+inline PaperDecimal paperOfDouble(double value) {
+  char text[800];
+  std::snprintf(text, sizeof text, "%.766e", value);
+  std::string s(text);
+  s.erase(s.find('.'), 1);
+  const std::size_t e = s.find('e');
+  const long exponent = std::strtol(s.c_str() + e + 1, nullptr, 10) - 766;
+  s.resize(e);
+  PaperDecimal d = paperDecimal(s);
+  d.exponent += exponent;
+  return d;
+}
+
+inline PaperDecimal paperTimes(const PaperDecimal& d, int count) {
+  PaperDecimal product;
+  for (int i = 0; i < count; ++i) product = paperSum(product, d);
+  return product;
+}
+
+inline bool paperMagnitudeBelow(const PaperDecimal& a, const PaperDecimal& b) {
+  const PaperDecimal difference =
+      paperSum(PaperDecimal{false, a.digits, a.exponent}, PaperDecimal{true, b.digits, b.exponent});
+  return difference.negative;
+}
+
+// Whether q is the double nearest to sum / count (ties to the even one),
+// told by comparing |q * count - sum| with that of q's two neighbours.
+inline bool paperIsNearestQuotient(double q, const PaperDecimal& sum, int count) {
+  const auto distance = [&](double candidate) {
+    return paperSum(paperTimes(paperOfDouble(candidate), count), paperNegated(sum));
+  };
+  const PaperDecimal own = distance(q);
+  for (const double neighbour : {std::nextafter(q, -INFINITY), std::nextafter(q, INFINITY)}) {
+    if (!std::isfinite(neighbour)) continue;
+    const PaperDecimal other = distance(neighbour);
+    if (paperMagnitudeBelow(other, own)) return false;
+    const bool tie = !paperMagnitudeBelow(own, other);
+    if (tie && (std::bit_cast<std::uint64_t>(q) & 1) != 0) return false;  // the even one wins
+  }
+  return true;
 }
 
 }  // namespace tallyfern::testing
