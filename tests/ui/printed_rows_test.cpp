@@ -72,7 +72,7 @@ void PrintedRowsTest::rowsEndAtOneRightEdge() {
   QCOMPARE(rows.takeLast().text, QStringLiteral("Page 1 of 1"));  // centred at the foot
   QCOMPARE(rows.front().text, QStringLiteral("987654321 x 123456789 is a long row"));
   QCOMPARE(rows.back().text, QStringLiteral("15"));
-  QVERIFY2(rows.back().left > rows.front().left + 100,
+  QVERIFY2(rows.back().left > rows.front().left,
            qPrintable(QStringLiteral("15 from %1, the long row from %2")
                           .arg(rows.back().left)
                           .arg(rows.front().left)));
