@@ -121,11 +121,16 @@ xcb_timestamp_t serverTimeNow() {
 
 }  // namespace
 
-bool askActivationOnX11(const QWidget& window, const QWidget& from) {
+bool activateOnX11(const QWidget& window, const QWidget& from) {
   xcb_connection_t* connection = qtConnection();
   if (!connection) return false;
   const xcb_atom_t activeWindow = activeWindowAtom(connection);
-  if (activeWindow == XCB_ATOM_NONE) return false;  // no window manager that takes it
+  if (activeWindow == XCB_ATOM_NONE) {  // no window manager that takes it
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
+                        static_cast<xcb_window_t>(window.effectiveWinId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    return true;
+  }
 
   xcb_client_message_event_t request{};
   request.response_type = XCB_CLIENT_MESSAGE;

@@ -8,14 +8,16 @@ namespace tallyfern {
 // and what it reads back. Off X11 (Wayland, the offscreen platform) both
 // leave the work to Qt.
 
-// Asks the window manager to make window active on behalf of from, the
-// window that has the keyboard, stamped with the X server's time as it is
-// now. Qt stamps the request with the time of the last event it saw, which
-// after a close the window manager started (its own key, such as Alt+F4,
-// or its close button) is older than the input that began it: mutter then
-// ignores the request. Asks only a window manager that lists the request
-// among those it takes. Returns whether it asked; if not, Qt should.
-bool askActivationOnX11(const QWidget& window, const QWidget& from);
+// Makes window active on X11: asks the window manager to, on behalf of
+// from, the window that has the keyboard, stamped with the X server's time
+// as it is now. Qt stamps the request with the time of the last event it
+// saw, which after a close the window manager started (its own key, such as
+// Alt+F4, or its close button) is older than the input that began it:
+// mutter then ignores the request. Asks only a running window manager that
+// lists the request among those it takes; with none, gives window the
+// keyboard itself, since Qt asks whoever left such a list on the root, even
+// a window manager that has gone. Returns false off X11, where Qt should.
+bool activateOnX11(const QWidget& window, const QWidget& from);
 
 // Whether the desktop's own record of the active window names this window.
 // An X11 window manager publishes the window it made active on the root
