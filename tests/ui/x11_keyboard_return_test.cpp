@@ -64,6 +64,7 @@ void X11KeyboardReturnTest::showToolWindowActive(bool byWindowManager) {
   tallyfern::showInFront(*tool_);
   QVERIFY(QTest::qWaitForWindowExposed(tool_.get()));
   if (byWindowManager) manager_->activate(*tool_);
+  QTRY_COMPARE(manager_->keyboardHolder(), StandInWindowManager::idOf(*tool_));
   QVERIFY(QTest::qWaitForWindowActive(tool_.get()));
   manager_->listen();
 }

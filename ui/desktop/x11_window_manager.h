@@ -8,6 +8,13 @@ namespace tallyfern {
 // and what it reads back. Off X11 (Wayland, the offscreen platform) both
 // leave the work to Qt.
 
+// Gives a shown window the keyboard on X11 where no running window manager
+// takes requests for the active window: there is none, it does not list
+// them, or it has gone and left its list on the root, which Qt trusts and
+// asks, with nobody to answer. Returns whether it did; if not, Qt should
+// activate the window (on a window manager's map of it, if need be).
+bool giveKeyboardUnmanagedOnX11(const QWidget& window);
+
 // Makes window active on X11: asks the window manager to, on behalf of
 // from, the window that has the keyboard, stamped with the X server's time
 // as it is now. Qt stamps the request with the time of the last event it
@@ -15,8 +22,7 @@ namespace tallyfern {
 // Alt+F4, or its close button) is older than the input that began it:
 // mutter then ignores the request. Asks only a running window manager that
 // lists the request among those it takes; with none, gives window the
-// keyboard itself, since Qt asks whoever left such a list on the root, even
-// a window manager that has gone. Returns false off X11, where Qt should.
+// keyboard itself. Returns whether it did either; if not, Qt should.
 bool activateOnX11(const QWidget& window, const QWidget& from);
 
 // Whether the desktop's own record of the active window names this window.
