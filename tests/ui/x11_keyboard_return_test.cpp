@@ -96,8 +96,9 @@ void X11KeyboardReturnTest::withoutAWindowManagerToAskTheMainWindowTakesTheKeybo
 }
 
 // Qt makes the atom of the request itself: that it exists says nothing. Qt
-// also trusts a list left behind, and asks nobody: the keyboard is on the
-// main window for the X server, not only in Qt's eyes.
+// also trusts a list left on the root and asks the manager that has gone:
+// the keyboard must be on the main window for the X server, not only in
+// Qt's eyes.
 void X11KeyboardReturnTest::withoutAWindowManagerToAskTheMainWindowTakesTheKeyboard() {
   QFETCH(int, manager);
   const auto none = static_cast<NoneToAsk>(manager);
