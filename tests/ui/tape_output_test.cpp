@@ -13,70 +13,9 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "ui/accessibility/announcer.h"
-#include "ui/widgets/tape_view.h"
-#include "window_driver.h"
-
-using tallyfern::TapeOutputDialogs;
-using tallyfern::TapeView;
+#include "tape_desk.h"
 
 namespace {
-
-// Answers Save's and Print's questions as a user would, and keeps what the program said.
-class AnsweringDialogs final : public TapeOutputDialogs {
- public:
-  std::optional<QString> saveFileName(QWidget* /*parent*/, const QString& proposed) override {
-    proposed_ = proposed;
-    return fileName;
-  }
-  QString printToPdfFile() override { return pdfFile; }
-  void tellProblem(QWidget* /*parent*/, const QString& /*title*/, const QString& text) override {
-    problems << text;
-  }
-  void tellNothingToPrint(QWidget* /*parent*/, const QString& /*title*/,
-                          const QString& text) override {
-    notices << text;
-  }
-
-  std::optional<QString> fileName;
-  QString pdfFile;
-  QString proposed_;
-  QStringList problems;
-  QStringList notices;
-};
-
-// A main window whose Save and Print are answered by `dialogs`.
-class TapeDesk {
- public:
-  TapeDesk() {
-    window().tapeOutput().answerDialogsWith(dialogs);
-    window().tapeOutput().loadPrintModuleFrom(QStringLiteral(TALLYFERN_PRINT_MODULE_FOLDER));
-  }
-  bool ready() { return driver.ready(); }
-  tallyfern::MainWindow& window() { return driver.window(); }
-  TapeView& tape() { return *window().findChild<TapeView*>(QStringLiteral("Text1")); }
-  QString spoken() { return window().findChild<tallyfern::Announcer*>()->lastMessage(); }
-
-  // Writes at the tape's end, as the user's typing or pasting does.
-  void writeAtTheEnd(const QString& text) {
-    tape().moveCursor(QTextCursor::End);
-    tape().insertPlainText(text);
-  }
-  void pressCtrl(Qt::Key key) { QTest::keyClick(&window(), key, Qt::ControlModifier); }
-
-  WindowDriver driver;
-  AnsweringDialogs dialogs;
-};
-
-QByteArray fileBytes(const QString& name) {
-  QFile file(name);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& name, const QByteArray& bytes) {
-  QFile file(name);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // The tests run as root too, whom no folder's permissions stop: for as long
 // as it lives, the files are reached as an ordinary user (the file system

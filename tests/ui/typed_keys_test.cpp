@@ -27,7 +27,8 @@ class TypedKeysTest : public QObject {
   void theTapeAndTheListKeepTheirKeys_data();
   void theTapeAndTheListKeepTheirKeys();
   void aAddsOnlyOnTheFocusSink();
-  void otherKeysWithCtrlOrAltDoNothing();
+  void otherKeysWithCtrlAltOrSuperDoNothing_data();
+  void otherKeysWithCtrlAltOrSuperDoNothing();
   void copyAndPasteFromTheKeyboard();
   void aBurstOfKeysActsOncePerKeyInOrder();
   void aDigitBeyondTheRangeIsRefusedWithTheBell();
@@ -173,12 +174,23 @@ void TypedKeysTest::aAddsOnlyOnTheFocusSink() {
   QCOMPARE(driver_->memoryEntries(), QStringList{QStringLiteral("4")});
 }
 
-void TypedKeysTest::otherKeysWithCtrlOrAltDoNothing() {
+// A digit and an operator with each: the typed character alone would run them.
+void TypedKeysTest::otherKeysWithCtrlAltOrSuperDoNothing_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("Ctrl") << "<Ctrl:1><Ctrl:+><Ctrl:a><Ctrl:x>";
+  QTest::newRow("Alt") << "<Alt:2><Alt:+>";
+  QTest::newRow("Super") << "<Super:3><Super:*>";
+  QTest::newRow("Super and Shift, as a French layout types digits")
+      << "<Super+Shift:4><Super+Shift:->";
+}
+
+void TypedKeysTest::otherKeysWithCtrlAltOrSuperDoNothing() {
+  QFETCH(QString, typed);
   CountingBell bell;
   driver_->window().ringOnRefusal(bell);
   typeIntoFocus(QStringLiteral("5"));
   const QString before = stateOf(*driver_);
-  typeIntoFocus(QStringLiteral("<Ctrl:1><Ctrl:a><Ctrl:x><Alt:2><Alt:+>"));
+  typeIntoFocus(typed);
   QCOMPARE(stateOf(*driver_), before);
   QCOMPARE(driver_->memoryEntries(), QStringList());
   QCOMPARE(bell.rings, 0);

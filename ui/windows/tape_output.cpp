@@ -93,9 +93,13 @@ std::optional<QString> TapeOutput::write(const QString& fileName) const {
   const std::string text = tapeFileText(tape_.tapeText());
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-      static_cast<qint64>(text.size())) {
-    return file.errorString();
+  // A write the file system cut short (a full disk, a size limit) reports no
+  // reason; writing on from there meets the error that gives one.
+  const auto size = static_cast<qint64>(text.size());
+  for (qint64 written = 0; written < size;) {
+    const qint64 more = file.write(text.data() + written, size - written);
+    if (more <= 0) return file.errorString();
+    written += more;
   }
   if (!file.commit()) return file.errorString();
   return std::nullopt;
