@@ -1,8 +1,5 @@
 #include "ui/windows/tape_output.h"
 
-#include <sys/fsuid.h>
-#include <unistd.h>
-
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -13,6 +10,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "support/as_ordinary_user.h"
 #include "ui/accessibility/announcer.h"
 #include "ui/widgets/tape_view.h"
 #include "window_driver.h"
@@ -77,20 +75,6 @@ bool writeFile(const QString& name, const QByteArray& bytes) {
   QFile file(name);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-
-// The tests run as root too, whom no folder's permissions stop: for as long
-// as it lives, the files are reached as an ordinary user (the file system
-// user of this thread, which also drops root's power over permissions).
-class AsOrdinaryUser {
- public:
-  AsOrdinaryUser() : before_(static_cast<uid_t>(setfsuid(65534))) {}
-  ~AsOrdinaryUser() { setfsuid(before_); }
-  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
- private:
-  uid_t before_;
-};
 
 // The text of each page of a PDF, read back with pdftotext.
 QStringList pdfPages(const QString& pdf) {
