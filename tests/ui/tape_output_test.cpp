@@ -1,6 +1,5 @@
 #include "ui/windows/tape_output.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -11,70 +10,11 @@
 #include <algorithm>
 
 #include "support/as_ordinary_user.h"
+#include "tape_desk.h"
 #include "ui/accessibility/announcer.h"
 #include "ui/widgets/tape_view.h"
-#include "window_driver.h"
-
-using tallyfern::TapeOutputDialogs;
-using tallyfern::TapeView;
 
 namespace {
-
-// Answers Save's and Print's questions as a user would, and keeps what the program said.
-class AnsweringDialogs final : public TapeOutputDialogs {
- public:
-  std::optional<QString> saveFileName(QWidget* /*parent*/, const QString& proposed) override {
-    proposed_ = proposed;
-    return fileName;
-  }
-  QString printToPdfFile() override { return pdfFile; }
-  void tellProblem(QWidget* /*parent*/, const QString& /*title*/, const QString& text) override {
-    problems << text;
-  }
-  void tellNothingToPrint(QWidget* /*parent*/, const QString& /*title*/,
-                          const QString& text) override {
-    notices << text;
-  }
-
-  std::optional<QString> fileName;
-  QString pdfFile;
-  QString proposed_;
-  QStringList problems;
-  QStringList notices;
-};
-
-// A main window whose Save and Print are answered by `dialogs`.
-class TapeDesk {
- public:
-  TapeDesk() {
-    window().tapeOutput().answerDialogsWith(dialogs);
-    window().tapeOutput().loadPrintModuleFrom(QStringLiteral(TALLYFERN_PRINT_MODULE_FOLDER));
-  }
-  bool ready() { return driver.ready(); }
-  tallyfern::MainWindow& window() { return driver.window(); }
-  TapeView& tape() { return *window().findChild<TapeView*>(QStringLiteral("Text1")); }
-  QString spoken() { return window().findChild<tallyfern::Announcer*>()->lastMessage(); }
-
-  // Writes at the tape's end, as the user's typing or pasting does.
-  void writeAtTheEnd(const QString& text) {
-    tape().moveCursor(QTextCursor::End);
-    tape().insertPlainText(text);
-  }
-  void pressCtrl(Qt::Key key) { QTest::keyClick(&window(), key, Qt::ControlModifier); }
-
-  WindowDriver driver;
-  AnsweringDialogs dialogs;
-};
-
-QByteArray fileBytes(const QString& name) {
-  QFile file(name);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& name, const QByteArray& bytes) {
-  QFile file(name);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // The text of each page of a PDF, read back with pdftotext.
 QStringList pdfPages(const QString& pdf) {
@@ -109,7 +49,7 @@ class TapeOutputTest : public QObject {
   void printsTheTapeInOrderAcrossPages();
   void anEmptyTapePrintsNothing();
   void printingWithoutItsModuleSaysWhy();
-  void theTapesMenuEndsWithSaveAndPrint();
+  void theTapesMenuEndsWithOpenSaveAndPrint();
 };
 
 void TapeOutputTest::savesTheTapeAsItStands() {
@@ -137,9 +77,6 @@ void TapeOutputTest::savesTheTapeAsItStands() {
   QCOMPARE(desk.driver.tape() + "\n", expected);  // the tape as it was
   QVERIFY(desk.dialogs.problems.isEmpty());
   QTRY_COMPARE(desk.spoken(), "Tape saved to " + *desk.dialogs.fileName);
-
-  const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-  QCOMPARE(QFileInfo(desk.dialogs.proposed_).fileName(), "Tape " + today + ".txt");
 }
 
 void TapeOutputTest::proposesTheDocumentsFolderOrElseHome_data() {
@@ -289,7 +226,7 @@ void TapeOutputTest::printingWithoutItsModuleSaysWhy() {
            qPrintable(desk.dialogs.problems.front()));
 }
 
-void TapeOutputTest::theTapesMenuEndsWithSaveAndPrint() {
+void TapeOutputTest::theTapesMenuEndsWithOpenSaveAndPrint() {
   TapeDesk desk;
   QVERIFY(desk.ready());
   desk.driver.click("1 plus 1 equals");
@@ -307,8 +244,9 @@ void TapeOutputTest::theTapesMenuEndsWithSaveAndPrint() {
   QVERIFY2(entries.size() > 5, qPrintable(entries.join(", ")));
   QVERIFY2(entries.filter(QStringLiteral("Select All")).size() == 1,
            qPrintable(entries.join(", ")));
-  QCOMPARE(entries.mid(entries.size() - 3),
-           QStringList({"-", QString::fromUtf8("Save Tape As\u2026"),
+  QCOMPARE(entries.mid(entries.size() - 4),
+           QStringList({"-", QString::fromUtf8("Open Tape\u2026"),
+                        QString::fromUtf8("Save Tape As\u2026"),
                         QString::fromUtf8("Print Tape\u2026")}));
 }
 

@@ -65,6 +65,18 @@ void TapeView::MyPrint(std::string_view txt) {
   ensureCursorVisible();
 }
 
+void TapeView::replaceText(std::string_view tapeText) {
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(QString::fromUtf8(tapeText.data(), static_cast<qsizetype>(tapeText.size())));
+  // As after a line written: the caret just before the final line break.
+  if (!document()->isEmpty()) cursor.setPosition(cursor.position() - 1);
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+  ensureCursorVisible();
+}
+
 QString TapeView::withinBounds(QStringView text) {
   const QStringView end =
       qtStringOf(text::lastUnits(utf16Of(text), static_cast<std::size_t>(kMostCharacters)));
