@@ -3,7 +3,7 @@
 namespace tallyfern {
 namespace {
 
-constexpr char32_t kByteOrderMark = 0xFEFF;
+constexpr char32_t kByteOrderMarkCharacter = 0xFEFF;
 constexpr char32_t kLineSeparator = 0x2028;
 constexpr char32_t kParagraphSeparator = 0x2029;
 
@@ -98,7 +98,7 @@ void TapeTextReader::takeByte(unsigned char byte) {
 void TapeTextReader::takeCharacter(char32_t character) {
   const bool first = atStart_;
   atStart_ = false;
-  if (first && character == kByteOrderMark) return;
+  if (first && character == kByteOrderMarkCharacter) return;
   const bool lineFeedOfCrLf = afterCarriageReturn_ && character == U'\n';
   afterCarriageReturn_ = character == U'\r';
   if (lineFeedOfCrLf) return;
