@@ -20,24 +20,6 @@ std::size_t sequenceLength(unsigned char lead) {
 // Characters beyond the Basic Multilingual Plane take two UTF-16 units.
 std::size_t unitsOf(std::size_t sequence) { return sequence == 4 ? 2 : 1; }
 
-void appendUtf8(std::string& to, char32_t c) {
-  if (c < 0x80) {
-    to += static_cast<char>(c);
-  } else if (c < 0x800) {
-    to += static_cast<char>(0xC0 | (c >> 6));
-    to += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    to += static_cast<char>(0xE0 | (c >> 12));
-    to += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    to += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    to += static_cast<char>(0xF0 | (c >> 18));
-    to += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    to += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    to += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 TapeTextReader::TapeTextReader(TapeLimits limits, From from, std::uint64_t offset)
@@ -64,6 +46,7 @@ void TapeTextReader::takeByte(unsigned char byte) {
       return;
     }
     character_ = (character_ << 6) | (byte & 0x3F);
+    sequence_ += static_cast<char>(byte);
     lowest_ = 0x80;
     highest_ = 0xBF;
     if (--bytesToCome_ == 0) takeCharacter(character_);
@@ -73,6 +56,7 @@ void TapeTextReader::takeByte(unsigned char byte) {
   if (skippingCutCharacter_ && isContinuation(byte) && at < sequenceStart_ + 3) return;
   skippingCutCharacter_ = false;
   sequenceStart_ = at;
+  sequence_.assign(1, static_cast<char>(byte));
   if (byte == 0) {
     fault_ = NotText{NotText::Reason::ZeroByte, at};
   } else if (byte < 0x80) {
@@ -107,7 +91,7 @@ void TapeTextReader::takeCharacter(char32_t character) {
     endLine();
     return;
   }
-  appendUtf8(line_.bytes, character);
+  line_.bytes += sequence_;
   line_.units += character >= 0x10000 ? 2 : 1;
   lineHasText_ = true;
   // A line of any length is read in bounded memory, cut to its end as it grows.

@@ -84,6 +84,7 @@ class TapeTextReader {
   unsigned char lowest_ = 0x80;   // the range of the next continuation byte, which
   unsigned char highest_ = 0xBF;  // rules out overlong forms, surrogates and > U+10FFFF
   std::uint64_t sequenceStart_ = 0;
+  std::string sequence_;  // its bytes so far
 
   std::deque<Line> lines_;
   std::size_t units_ = 0;  // of lines_, a unit for each break included

@@ -23,6 +23,16 @@ QByteArray savedTape() { return "12 + 3\n" + tapeRule().toUtf8() + "\n15\n"; }
 // The tape as the box shows it, a line break after each line.
 QString shownTape(const QByteArray& file) { return QString::fromUtf8(file); }
 
+// A file of `bytes` in `folder`, opened on a new desk's tape.
+QString openFileOf(TapeDesk& desk, const QTemporaryDir& folder, const QByteArray& bytes) {
+  const QString name = folder.filePath(QStringLiteral("opened.txt"));
+  if (!writeFile(name, bytes)) qFatal("cannot write %s", qPrintable(name));
+  if (!desk.ready()) qFatal("the window never shows");
+  desk.dialogs.openFile = name;
+  desk.pressCtrl(Qt::Key_O);
+  return name;
+}
+
 bool noMessageAnnouncedStartingWith(TapeDesk& desk, const QString& start) {
   QTest::qWait(2 * static_cast<int>(tallyfern::Announcer::kSettle.count()));
   return !desk.spoken().startsWith(start);
@@ -104,12 +114,8 @@ void TapeOpenTest::readsEveryLineEnd_data() {
 void TapeOpenTest::readsEveryLineEnd() {
   QFETCH(QByteArray, file);
   QTemporaryDir folder;
-  const QString name = folder.filePath(QStringLiteral("tape.txt"));
-  QVERIFY(writeFile(name, file));
   TapeDesk desk;
-  QVERIFY(desk.ready());
-  desk.dialogs.openFile = name;
-  desk.pressCtrl(Qt::Key_O);
+  openFileOf(desk, folder, file);
   QCOMPARE(desk.driver.tape(), QStringLiteral("1\n2\n"));
   desk.dialogs.fileName = folder.filePath(QStringLiteral("saved.txt"));
   desk.pressCtrl(Qt::Key_S);
@@ -242,13 +248,8 @@ void TapeOpenTest::aFileBeyondTheTapesBoundsKeepsItsEnd() {
   const QByteArray longLine = "a long line's start, " + QByteArray(20'000, '5') + "\n";
   file += longLine + "the last line\n";
   QTemporaryDir folder;
-  const QString name = folder.filePath(QStringLiteral("years.txt"));
-  QVERIFY(writeFile(name, file));
   TapeDesk desk;
-  QVERIFY(desk.ready());
-  desk.dialogs.openFile = name;
-
-  desk.pressCtrl(Qt::Key_O);
+  const QString name = openFileOf(desk, folder, file);
 
   const QString tape = desk.driver.tape();
   QVERIFY(tape.size() <= TapeView::kMostCharacters);
