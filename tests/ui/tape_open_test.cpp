@@ -2,12 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <chrono>
 
 #include "support/as_ordinary_user.h"
 #include "tape_desk.h"
@@ -282,11 +282,8 @@ void TapeOpenTest::savesAreNamedAfterTheDayGiven() {
   QFETCH(QString, name);
   TapeDesk desk;
   QVERIFY(desk.ready());
-  desk.window().tapeOutput().readDaysFrom([month, day] {
-    return std::chrono::year_month_day(std::chrono::year(2026),
-                                       std::chrono::month(static_cast<unsigned>(month)),
-                                       std::chrono::day(static_cast<unsigned>(day)));
-  });
+  desk.window().tapeOutput().readDaysFrom(
+      [month, day] { return tallyfern::dayOf(QDate(2026, month, day)); });
   desk.pressCtrl(Qt::Key_S);  // and cancel
   QCOMPARE(QFileInfo(desk.dialogs.proposed_).fileName(), name);
 }

@@ -28,11 +28,7 @@ QString documentsFolder() {
   return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-std::chrono::year_month_day systemToday() {
-  const QDate today = QDate::currentDate();
-  return {std::chrono::year(today.year()), std::chrono::month(static_cast<unsigned>(today.month())),
-          std::chrono::day(static_cast<unsigned>(today.day()))};
-}
+std::chrono::year_month_day systemToday() { return dayOf(QDate::currentDate()); }
 
 QString fileNameOf(const std::filesystem::path& path) {
   return QFile::decodeName(QByteArray::fromStdString(path.string()));
@@ -50,6 +46,11 @@ std::optional<QString> chosenFile(const QString& chosen) {
 
 std::filesystem::path filePathOf(const QString& fileName) {
   return QFile::encodeName(fileName).toStdString();
+}
+
+std::chrono::year_month_day dayOf(const QDate& date) {
+  return {std::chrono::year(date.year()), std::chrono::month(static_cast<unsigned>(date.month())),
+          std::chrono::day(static_cast<unsigned>(date.day()))};
 }
 
 std::optional<QString> TapeOutputDialogs::saveFileName(QWidget* parent, const QString& proposed) {

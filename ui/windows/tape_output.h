@@ -12,6 +12,7 @@
 #include "ui/desktop/print_module.h"
 
 class QAction;
+class QDate;
 class QWidget;
 
 namespace tallyfern {
@@ -22,6 +23,8 @@ class TapeView;
 
 // A file's name as the system takes it.
 std::filesystem::path filePathOf(const QString& fileName);
+
+std::chrono::year_month_day dayOf(const QDate& date);
 
 // How Open, Save and Print ask the user and report a problem: the desktop's
 // file dialogs, the system's print dialog and message boxes. Tests answer in
