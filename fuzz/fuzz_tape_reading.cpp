@@ -47,8 +47,7 @@ std::optional<std::size_t> utf16Units(std::string_view line) {
       code = (code << 6) | (next & 0x3F);
     }
     const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ||
-        code == 0)
+    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code == 0)
       return std::nullopt;
     units += code >= 0x10000 ? 2 : 1;
     i += length;
@@ -113,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string saved = tallyfern::tapeFileText(read.text);
     const Outcome again = readInPieces(saved, piece, limits, TapeTextReader::From::Start);
-    require(std::holds_alternative<ReadTape>(again) && std::get<ReadTape>(again).text == read.text &&
+    require(std::holds_alternative<ReadTape>(again) &&
+                std::get<ReadTape>(again).text == read.text &&
                 !std::get<ReadTape>(again).startLeftOut && std::get<ReadTape>(again).linesCut == 0,
             "a text read and saved reads back as it was", "reading what was saved");
 

@@ -11,8 +11,8 @@ void TapeDocument::savedOrOpened(std::filesystem::path file) {
   changed_ = false;
 }
 
-std::filesystem::path TapeDocument::proposedSaveFile(
-    std::chrono::year_month_day today, const std::filesystem::path& documents) const {
+std::filesystem::path TapeDocument::proposedSaveFile(std::chrono::year_month_day today,
+                                                     const std::filesystem::path& documents) const {
   if (file_) return *file_;
   return documents / proposedTapeFileName(today);
 }

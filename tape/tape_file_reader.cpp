@@ -37,8 +37,8 @@ class OpenFile {
 int feed(int file, std::uint64_t offset, std::size_t most, TapeTextReader& reader) {
   std::vector<char> buffer(64 * 1024);
   while (most > 0) {
-    const ssize_t got = ::pread(file, buffer.data(), std::min(buffer.size(), most),
-                                static_cast<off_t>(offset));
+    const ssize_t got =
+        ::pread(file, buffer.data(), std::min(buffer.size(), most), static_cast<off_t>(offset));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return errno;
     if (got == 0) break;
@@ -87,8 +87,8 @@ std::variant<ReadTape, TapeFileProblem> readTapeFile(const std::string& path,
     if (auto* problem = std::get_if<TapeFileProblem>(&start)) return *problem;
     from = size - window;
   }
-  TapeTextReader reader(limits, from == 0 ? TapeTextReader::From::Start
-                                          : TapeTextReader::From::Within, from);
+  TapeTextReader reader(
+      limits, from == 0 ? TapeTextReader::From::Start : TapeTextReader::From::Within, from);
   if (const int error = feed(file.descriptor(), from, window, reader)) return cannotRead(error);
   auto read = reader.finish();
   if (auto* notText = std::get_if<NotText>(&read))

@@ -11,9 +11,9 @@ namespace tallyfern {
 // Why a file gave no text for the tape.
 struct TapeFileProblem {
   enum class Kind {
-    CannotRead,     // `reason` says why: no permission, a folder, no such file
-    NotAFile,       // a device, a pipe or a socket, never read
-    NotText,        // `notText` says where
+    CannotRead,  // `reason` says why: no permission, a folder, no such file
+    NotAFile,    // a device, a pipe or a socket, never read
+    NotText,     // `notText` says where
   };
   Kind kind = Kind::CannotRead;
   std::string reason;  // the system's words, for CannotRead

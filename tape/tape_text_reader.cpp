@@ -134,7 +134,8 @@ void TapeTextReader::endLine() {
 // Drops the oldest lines, as the tape does; a line that alone exceeds the
 // tape's size keeps its end.
 void TapeTextReader::holdLimits() {
-  while (!lines_.empty() && (units_ > limits_.mostCharacters || lines_.size() > limits_.mostLines)) {
+  while (!lines_.empty() &&
+         (units_ > limits_.mostCharacters || lines_.size() > limits_.mostLines)) {
     read_.startLeftOut = true;
     Line& oldest = lines_.front();
     if (lines_.size() == 1 && limits_.mostCharacters > 0 && limits_.mostLines > 0) {

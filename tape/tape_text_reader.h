@@ -75,7 +75,7 @@ class TapeTextReader {
   std::optional<NotText> fault_;
   bool skippingCutCharacter_;  // continuation bytes of a character cut at the start
   bool droppingCutLine_;
-  bool atStart_;               // where a byte-order mark may stand
+  bool atStart_;  // where a byte-order mark may stand
   bool afterCarriageReturn_ = false;
 
   // The UTF-8 sequence being read.

@@ -124,7 +124,7 @@ TEST_F(ReadingTapeFile, OfAHugeFileReadsOnlyTheEnd) {
 
 // Its end alone would pass for text.
 TEST_F(ReadingTapeFile, RefusesAHugeFileThatStartsAsNoText) {
-  const std::string path = writeSparse("image.iso", std::uint64_t{1} << 30, "\x7F" "ELF",
+  const std::string path = writeSparse("image.iso", std::uint64_t{1} << 30, "\177ELF",
                                        std::string(bytesReadForTape(kTape), '1'));
   const TapeFileProblem problem = problemOf(readTapeFile(path, kTape));
   EXPECT_EQ(problem.kind, TapeFileProblem::Kind::NotText);

@@ -37,7 +37,8 @@ class ReadingText : public testing::TestWithParam<TextCase> {};
 
 // However the bytes arrive.
 TEST_P(ReadingText, GivesTheTapesLines) {
-  for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{64}}) {
+  for (const std::size_t piece :
+       {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{64}}) {
     const auto read = readInPieces(GetParam().file, piece);
     ASSERT_TRUE(std::holds_alternative<ReadTape>(read)) << "in pieces of " << piece;
     EXPECT_EQ(std::get<ReadTape>(read).text, GetParam().tape) << "in pieces of " << piece;
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"unicode_separators", "1\u20282\u20293\n", "1\r\n2\r\n3\r\n"},
         TextCase{"last_line_gets_a_break", "note", "note\r\n"},
         TextCase{"empty_lines_kept", "\n\n1\n\n", "\r\n\r\n1\r\n\r\n"},
-        TextCase{"byte_order_mark_dropped", "\xEF\xBB\xBF" "1\n", "1\r\n"},
+        TextCase{"byte_order_mark_dropped", "\357\273\2771\n", "1\r\n"},
         TextCase{"later_byte_order_mark_kept", "1\xEF\xBB\xBF\n", "1\xEF\xBB\xBF\r\n"},
         TextCase{"only_a_byte_order_mark", "\xEF\xBB\xBF", ""},
         TextCase{"accents_emoji_tabs_controls", "caf\u00E9 \u20AC \U0001F600\t\x1B\n",
@@ -102,18 +103,18 @@ using Reason = NotText::Reason;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusingBytes,
-    testing::Values(
-        NotTextCase{"zero_byte", std::string("12\n3\0" "4\n", 7), {Reason::ZeroByte, 4}},
-        NotTextCase{"latin1_accent", "1\ncaf\xE9 2\n", {Reason::NotUtf8, 5}},
-        NotTextCase{"latin1_macron", "\xAF\xAF\n", {Reason::NotUtf8, 0}},
-        NotTextCase{"overlong_slash", "a\xC0\xAF", {Reason::NotUtf8, 1}},
-        NotTextCase{"overlong_three_bytes", "a\xE0\x80\xAF", {Reason::NotUtf8, 1}},
-        NotTextCase{"surrogate", "ab\xED\xA0\x80", {Reason::NotUtf8, 2}},
-        NotTextCase{"beyond_unicode", "\xF4\x90\x80\x80", {Reason::NotUtf8, 0}},
-        NotTextCase{"invalid_lead", "1\xFF", {Reason::NotUtf8, 1}},
-        NotTextCase{"lone_continuation", "1\x80", {Reason::NotUtf8, 1}},
-        NotTextCase{"cut_at_the_end", "1\n\xE2\x82", {Reason::NotUtf8, 2}},
-        NotTextCase{"binary_after_text", "1\n" + std::string(3, '\xFE'), {Reason::NotUtf8, 2}}),
+    testing::Values(NotTextCase{"zero_byte", std::string("12\n3\0004\n", 7), {Reason::ZeroByte, 4}},
+                    NotTextCase{"latin1_accent", "1\ncaf\xE9 2\n", {Reason::NotUtf8, 5}},
+                    NotTextCase{"latin1_macron", "\xAF\xAF\n", {Reason::NotUtf8, 0}},
+                    NotTextCase{"overlong_slash", "a\xC0\xAF", {Reason::NotUtf8, 1}},
+                    NotTextCase{"overlong_three_bytes", "a\xE0\x80\xAF", {Reason::NotUtf8, 1}},
+                    NotTextCase{"surrogate", "ab\xED\xA0\x80", {Reason::NotUtf8, 2}},
+                    NotTextCase{"beyond_unicode", "\xF4\x90\x80\x80", {Reason::NotUtf8, 0}},
+                    NotTextCase{"invalid_lead", "1\xFF", {Reason::NotUtf8, 1}},
+                    NotTextCase{"lone_continuation", "1\x80", {Reason::NotUtf8, 1}},
+                    NotTextCase{"cut_at_the_end", "1\n\xE2\x82", {Reason::NotUtf8, 2}},
+                    NotTextCase{
+                        "binary_after_text", "1\n" + std::string(3, '\xFE'), {Reason::NotUtf8, 2}}),
     [](const testing::TestParamInfo<NotTextCase>& info) { return info.param.name; });
 
 // Lines of 5 units at most, 12 units (breaks included) and 3 lines in all.
@@ -135,8 +136,7 @@ TEST(ReadingText, ALineOfAnyLengthIsCutAsItIsRead) {
 // A character beyond the Basic Multilingual Plane takes two of a line's
 // units, and is kept whole or not at all.
 TEST(ReadingText, CuttingKeepsCharactersWhole) {
-  EXPECT_EQ(readText("x\U0001F600\U0001F600\U0001F600\n", kSmall).text,
-            "\U0001F600\U0001F600\r\n");
+  EXPECT_EQ(readText("x\U0001F600\U0001F600\U0001F600\n", kSmall).text, "\U0001F600\U0001F600\r\n");
 }
 
 TEST(ReadingText, ATextBeyondTheTapesSizeKeepsItsLastWholeLines) {
@@ -162,16 +162,16 @@ TEST(ReadingText, OnlyTheLinesKeptCountAsCut) {
 // Bytes read from within a file: the character and the line they start in are cut, and left out.
 TEST(ReadingText, FromWithinLeavesOutTheCutLine) {
   TapeTextReader reader(kRoomy, TapeTextReader::From::Within, 1'000);
-  reader.take("\x82\xAC tail of a line\n\xEF\xBB\xBF" "2\n3");
+  reader.take("\x82\xAC tail of a line\n\357\273\2772\n3");
   const auto read = reader.finish();
   ASSERT_TRUE(std::holds_alternative<ReadTape>(read));
-  EXPECT_EQ(std::get<ReadTape>(read).text, "\xEF\xBB\xBF" "2\r\n3\r\n");
+  EXPECT_EQ(std::get<ReadTape>(read).text, "\357\273\2772\r\n3\r\n");
   EXPECT_TRUE(std::get<ReadTape>(read).startLeftOut);
 }
 
 TEST(ReadingText, FromWithinOneLineKeepsItsEnd) {
   TapeTextReader reader(kSmall, TapeTextReader::From::Within, 1'000);
-  reader.take("\xBF" "123456789");
+  reader.take("\277123456789");
   const auto read = reader.finish();
   ASSERT_TRUE(std::holds_alternative<ReadTape>(read));
   EXPECT_EQ(std::get<ReadTape>(read).text, "56789\r\n");

@@ -1,5 +1,3 @@
-#include "ui/windows/tape_opening.h"
-
 #include <sys/stat.h>
 
 #include <QDate>
@@ -11,6 +9,7 @@
 
 #include "support/as_ordinary_user.h"
 #include "tape_desk.h"
+#include "ui/windows/tape_opening.h"
 
 using Answer = tallyfern::TapeOutputDialogs::ChangesAnswer;
 using tallyfern::TapeView;
@@ -108,7 +107,7 @@ void TapeOpenTest::readsEveryLineEnd_data() {
   QTest::newRow("line feeds") << QByteArray("1\n2\n");
   QTest::newRow("carriage returns and line feeds") << QByteArray("1\r\n2\r\n");
   QTest::newRow("carriage returns") << QByteArray("1\r2\r");
-  QTest::newRow("a byte-order mark, no final break") << QByteArray("\xEF\xBB\xBF" "1\n2");
+  QTest::newRow("a byte-order mark, no final break") << QByteArray("\357\273\2771\n2");
 }
 
 void TapeOpenTest::readsEveryLineEnd() {
@@ -187,12 +186,14 @@ void TapeOpenTest::refusesAndKeepsTheTape_data() {
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<QString>("reason");
   QTest::addColumn<bool>("asOrdinaryUser");  // whom the permissions stop, as they do not stop root
-  QTest::newRow("binary") << "tape.bin" << QByteArray("1\n\x7F" "ELF\0\0", 7)
+  QTest::newRow("binary") << "tape.bin" << QByteArray("1\n\177ELF\0\0", 7)
                           << "it is not a text file (byte 7 is a zero byte)" << false;
   QTest::newRow("Latin-1") << "latin1.txt" << QByteArray("caf\xE9\n")
-                           << "it is not UTF-8 text (byte 4 is not part of a UTF-8 character)" << false;
+                           << "it is not UTF-8 text (byte 4 is not part of a UTF-8 character)"
+                           << false;
   QTest::newRow("a folder") << "folder" << QByteArray() << "Is a directory" << false;
-  QTest::newRow("no permission") << "closed.txt" << QByteArray("1\n") << "Permission denied" << true;
+  QTest::newRow("no permission") << "closed.txt" << QByteArray("1\n") << "Permission denied"
+                                 << true;
   QTest::newRow("gone") << "gone.txt" << QByteArray() << "No such file or directory" << false;
   QTest::newRow("a pipe") << "pipe" << QByteArray() << "it is a device or a pipe, not a file"
                           << false;

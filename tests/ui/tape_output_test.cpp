@@ -244,10 +244,9 @@ void TapeOutputTest::theTapesMenuEndsWithOpenSaveAndPrint() {
   QVERIFY2(entries.size() > 5, qPrintable(entries.join(", ")));
   QVERIFY2(entries.filter(QStringLiteral("Select All")).size() == 1,
            qPrintable(entries.join(", ")));
-  QCOMPARE(entries.mid(entries.size() - 4),
-           QStringList({"-", QString::fromUtf8("Open Tape\u2026"),
-                        QString::fromUtf8("Save Tape As\u2026"),
-                        QString::fromUtf8("Print Tape\u2026")}));
+  QCOMPARE(entries.mid(entries.size() - 4), QStringList({"-", QString::fromUtf8("Open Tape\u2026"),
+                                                         QString::fromUtf8("Save Tape As\u2026"),
+                                                         QString::fromUtf8("Print Tape\u2026")}));
 }
 
 QTEST_MAIN(TapeOutputTest)

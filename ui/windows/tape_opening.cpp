@@ -16,8 +16,7 @@ QString quoted(const QString& text) { return QString::fromUtf8("\u201C%1\u201D")
 
 }  // namespace
 
-TapeOpening::TapeOpening(TapeView& tape, Announcer& announcer, QWidget& window,
-                         TapeOutput& output)
+TapeOpening::TapeOpening(TapeView& tape, Announcer& announcer, QWidget& window, TapeOutput& output)
     : QObject(&window),
       tape_(tape),
       announcer_(announcer),

@@ -54,13 +54,12 @@ std::chrono::year_month_day dayOf(const QDate& date) {
 }
 
 std::optional<QString> TapeOutputDialogs::saveFileName(QWidget* parent, const QString& proposed) {
-  return chosenFile(
-      QFileDialog::getSaveFileName(parent, saveTitle(), proposed, tapeFileFilter()));
+  return chosenFile(QFileDialog::getSaveFileName(parent, saveTitle(), proposed, tapeFileFilter()));
 }
 
 std::optional<QString> TapeOutputDialogs::openFileName(QWidget* parent, const QString& folder) {
-  return chosenFile(QFileDialog::getOpenFileName(parent, TapeOpening::title(), folder,
-                                                 tapeFileFilter()));
+  return chosenFile(
+      QFileDialog::getOpenFileName(parent, TapeOpening::title(), folder, tapeFileFilter()));
 }
 
 TapeOutputDialogs::ChangesAnswer TapeOutputDialogs::askAboutChanges(QWidget* parent,
@@ -111,9 +110,10 @@ TapeOutput::TapeOutput(TapeView& tape, Announcer& announcer, QWidget& window)
   tape.addContextActions({opening_->action(), save_, print_});
   connect(save_, &QAction::triggered, this, &TapeOutput::saveAs);
   connect(print_, &QAction::triggered, this, &TapeOutput::print);
-  connect(tape.document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-    if (removed > 0 || added > 0) document_.noteChange();
-  });
+  connect(tape.document(), &QTextDocument::contentsChange, this,
+          [this](int, int removed, int added) {
+            if (removed > 0 || added > 0) document_.noteChange();
+          });
 }
 
 TapeOutput::~TapeOutput() = default;

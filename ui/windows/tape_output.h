@@ -39,8 +39,7 @@ class TapeOutputDialogs {
   // The file to open, looked for in `folder`, or none when the user cancelled.
   virtual std::optional<QString> openFileName(QWidget* parent, const QString& folder);
   // Whether the tape's changes are saved or discarded before another takes its place.
-  virtual ChangesAnswer askAboutChanges(QWidget* parent, const QString& title,
-                                        const QString& text);
+  virtual ChangesAnswer askAboutChanges(QWidget* parent, const QString& title, const QString& text);
   virtual void tellNotice(QWidget* parent, const QString& title, const QString& text);
   // A PDF file to print to without asking; empty, the print dialog asks for a printer.
   virtual QString printToPdfFile() { return {}; }
