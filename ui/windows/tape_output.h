@@ -24,6 +24,7 @@ class TapeView;
 // A file's name as the system takes it.
 std::filesystem::path filePathOf(const QString& fileName);
 
+// The calendar day of a date, as a save is named after it.
 std::chrono::year_month_day dayOf(const QDate& date);
 
 // How Open, Save and Print ask the user and report a problem: the desktop's
