@@ -159,23 +159,26 @@ TEST(ReadingText, OnlyTheLinesKeptCountAsCut) {
   EXPECT_EQ(read.linesCut, 0u);
 }
 
-// Bytes read from within a file: the character and the line they start in are cut, and left out.
+// Bytes read from within a file, as those of its end are.
+ReadTape readFromWithin(std::string_view bytes, TapeLimits limits) {
+  TapeTextReader reader(limits, TapeTextReader::From::Within, 1'000);
+  reader.take(bytes);
+  auto read = reader.finish();
+  EXPECT_TRUE(std::holds_alternative<ReadTape>(read));
+  return std::holds_alternative<ReadTape>(read) ? std::get<ReadTape>(read) : ReadTape{};
+}
+
+// The character and the line the bytes start in are cut, and left out.
 TEST(ReadingText, FromWithinLeavesOutTheCutLine) {
-  TapeTextReader reader(kRoomy, TapeTextReader::From::Within, 1'000);
-  reader.take("\x82\xAC tail of a line\n\357\273\2772\n3");
-  const auto read = reader.finish();
-  ASSERT_TRUE(std::holds_alternative<ReadTape>(read));
-  EXPECT_EQ(std::get<ReadTape>(read).text, "\357\273\2772\r\n3\r\n");
-  EXPECT_TRUE(std::get<ReadTape>(read).startLeftOut);
+  const ReadTape read = readFromWithin("\x82\xAC tail of a line\n\357\273\2772\n3", kRoomy);
+  EXPECT_EQ(read.text, "\357\273\2772\r\n3\r\n");  // no byte-order mark within
+  EXPECT_TRUE(read.startLeftOut);
 }
 
 TEST(ReadingText, FromWithinOneLineKeepsItsEnd) {
-  TapeTextReader reader(kSmall, TapeTextReader::From::Within, 1'000);
-  reader.take("\277123456789");
-  const auto read = reader.finish();
-  ASSERT_TRUE(std::holds_alternative<ReadTape>(read));
-  EXPECT_EQ(std::get<ReadTape>(read).text, "56789\r\n");
-  EXPECT_TRUE(std::get<ReadTape>(read).startLeftOut);
+  const ReadTape read = readFromWithin("\277123456789", kSmall);
+  EXPECT_EQ(read.text, "56789\r\n");
+  EXPECT_TRUE(read.startLeftOut);
 }
 
 TEST(ReadingText, FromWithinCountsOffsetsFromTheFilesStart) {
