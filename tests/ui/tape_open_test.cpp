@@ -47,6 +47,7 @@ class TapeOpenTest : public QObject {
   void aSavedTapeReopensAsItWasAndGoesOn();
   void readsEveryLineEnd_data();
   void readsEveryLineEnd();
+  void keepsTheLinesOfTheFile();
   void asksBeforeReplacingChanges_data();
   void asksBeforeReplacingChanges();
   void asksNothingWhereNothingIsLost();
@@ -119,6 +120,15 @@ void TapeOpenTest::readsEveryLineEnd() {
   desk.dialogs.fileName = folder.filePath(QStringLiteral("saved.txt"));
   desk.pressCtrl(Qt::Key_S);
   QCOMPARE(fileBytes(*desk.dialogs.fileName), QByteArray("1\n2\n"));
+}
+
+// Two noncharacters that the box would otherwise take for line breaks.
+void TapeOpenTest::keepsTheLinesOfTheFile() {
+  QTemporaryDir folder;
+  TapeDesk desk;
+  openFileOf(desk, folder, QString(u"a\uFDD0b\uFDD1c\n").toUtf8());
+  QCOMPARE(desk.driver.tape(), QString::fromUtf8("a\uFFFDb\uFFFDc\n"));
+  QCOMPARE(desk.tape().document()->blockCount(), 2);
 }
 
 void TapeOpenTest::asksBeforeReplacingChanges_data() {

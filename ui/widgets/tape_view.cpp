@@ -66,10 +66,15 @@ void TapeView::MyPrint(std::string_view txt) {
 }
 
 void TapeView::replaceText(std::string_view tapeText) {
+  QString text = QString::fromUtf8(tapeText.data(), static_cast<qsizetype>(tapeText.size()));
+  // The box would take these two noncharacters for the start and the end of
+  // a frame, and break the line there.
+  for (const char16_t frameMark : {u'\uFDD0', u'\uFDD1'})
+    text.replace(QChar(frameMark), QChar::ReplacementCharacter);
   QTextCursor cursor(document());
   cursor.beginEditBlock();
   cursor.select(QTextCursor::Document);
-  cursor.insertText(QString::fromUtf8(tapeText.data(), static_cast<qsizetype>(tapeText.size())));
+  cursor.insertText(text);
   // As after a line written: the caret just before the final line break.
   if (!document()->isEmpty()) cursor.setPosition(cursor.position() - 1);
   cursor.endEditBlock();
