@@ -126,7 +126,7 @@ void TapeOpenTest::readsEveryLineEnd() {
 void TapeOpenTest::keepsTheLinesOfTheFile() {
   QTemporaryDir folder;
   TapeDesk desk;
-  openFileOf(desk, folder, QString(u"a\uFDD0b\uFDD1c\n").toUtf8());
+  openFileOf(desk, folder, QByteArray("a\uFDD0b\uFDD1c\n"));
   QCOMPARE(desk.driver.tape(), QString::fromUtf8("a\uFFFDb\uFFFDc\n"));
   QCOMPARE(desk.tape().document()->blockCount(), 2);
 }
