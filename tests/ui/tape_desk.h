@@ -12,12 +12,23 @@
 #include "ui/windows/tape_output.h"
 #include "window_driver.h"
 
-// Answers Save's and Print's questions as a user would, and keeps what the program said.
+// Answers Open's, Save's and Print's questions as a user would, and keeps
+// what the program asked and said.
 class AnsweringDialogs final : public tallyfern::TapeOutputDialogs {
  public:
   std::optional<QString> saveFileName(QWidget* /*parent*/, const QString& proposed) override {
     proposed_ = proposed;
     return fileName;
+  }
+  std::optional<QString> openFileName(QWidget* /*parent*/, const QString& folder) override {
+    openFolder = folder;
+    ++opensAsked;
+    return openFile;
+  }
+  ChangesAnswer askAboutChanges(QWidget* /*parent*/, const QString& /*title*/,
+                                const QString& text) override {
+    questions << text;
+    return changesAnswer;
   }
   QString printToPdfFile() override { return pdfFile; }
   void tellProblem(QWidget* /*parent*/, const QString& /*title*/, const QString& text) override {
@@ -27,16 +38,24 @@ class AnsweringDialogs final : public tallyfern::TapeOutputDialogs {
                           const QString& text) override {
     notices << text;
   }
+  void tellNotice(QWidget* /*parent*/, const QString& /*title*/, const QString& text) override {
+    notices << text;
+  }
 
-  std::optional<QString> fileName;
+  std::optional<QString> fileName;  // to save to
+  std::optional<QString> openFile;
+  ChangesAnswer changesAnswer = ChangesAnswer::Cancel;
   QString pdfFile;
   QString proposed_;
+  QString openFolder;
+  int opensAsked = 0;
+  QStringList questions;
   QStringList problems;
   QStringList notices;
 };
 
-// A main window whose Save and Print are answered by `dialogs`, printing
-// through the print module of the build tree.
+// A main window whose Open, Save and Print are answered by `dialogs`,
+// printing through the print module of the build tree.
 class TapeDesk {
  public:
   TapeDesk() {

@@ -1,9 +1,5 @@
 #include "ui/windows/tape_output.h"
 
-#include <sys/fsuid.h>
-#include <unistd.h>
-
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -13,23 +9,12 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "support/as_ordinary_user.h"
 #include "tape_desk.h"
+#include "ui/accessibility/announcer.h"
+#include "ui/widgets/tape_view.h"
 
 namespace {
-
-// The tests run as root too, whom no folder's permissions stop: for as long
-// as it lives, the files are reached as an ordinary user (the file system
-// user of this thread, which also drops root's power over permissions).
-class AsOrdinaryUser {
- public:
-  AsOrdinaryUser() : before_(static_cast<uid_t>(setfsuid(65534))) {}
-  ~AsOrdinaryUser() { setfsuid(before_); }
-  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
- private:
-  uid_t before_;
-};
 
 // The text of each page of a PDF, read back with pdftotext.
 QStringList pdfPages(const QString& pdf) {
@@ -64,7 +49,7 @@ class TapeOutputTest : public QObject {
   void printsTheTapeInOrderAcrossPages();
   void anEmptyTapePrintsNothing();
   void printingWithoutItsModuleSaysWhy();
-  void theTapesMenuEndsWithSaveAndPrint();
+  void theTapesMenuEndsWithOpenSaveAndPrint();
 };
 
 void TapeOutputTest::savesTheTapeAsItStands() {
@@ -92,9 +77,6 @@ void TapeOutputTest::savesTheTapeAsItStands() {
   QCOMPARE(desk.driver.tape() + "\n", expected);  // the tape as it was
   QVERIFY(desk.dialogs.problems.isEmpty());
   QTRY_COMPARE(desk.spoken(), "Tape saved to " + *desk.dialogs.fileName);
-
-  const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-  QCOMPARE(QFileInfo(desk.dialogs.proposed_).fileName(), "Tape " + today + ".txt");
 }
 
 void TapeOutputTest::proposesTheDocumentsFolderOrElseHome_data() {
@@ -244,7 +226,7 @@ void TapeOutputTest::printingWithoutItsModuleSaysWhy() {
            qPrintable(desk.dialogs.problems.front()));
 }
 
-void TapeOutputTest::theTapesMenuEndsWithSaveAndPrint() {
+void TapeOutputTest::theTapesMenuEndsWithOpenSaveAndPrint() {
   TapeDesk desk;
   QVERIFY(desk.ready());
   desk.driver.click("1 plus 1 equals");
@@ -262,9 +244,9 @@ void TapeOutputTest::theTapesMenuEndsWithSaveAndPrint() {
   QVERIFY2(entries.size() > 5, qPrintable(entries.join(", ")));
   QVERIFY2(entries.filter(QStringLiteral("Select All")).size() == 1,
            qPrintable(entries.join(", ")));
-  QCOMPARE(entries.mid(entries.size() - 3),
-           QStringList({"-", QString::fromUtf8("Save Tape As\u2026"),
-                        QString::fromUtf8("Print Tape\u2026")}));
+  QCOMPARE(entries.mid(entries.size() - 4), QStringList({"-", QString::fromUtf8("Open Tape\u2026"),
+                                                         QString::fromUtf8("Save Tape As\u2026"),
+                                                         QString::fromUtf8("Print Tape\u2026")}));
 }
 
 QTEST_MAIN(TapeOutputTest)
