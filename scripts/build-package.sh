@@ -59,4 +59,7 @@ copy_tree "$folder/system/home/builder/tallyfern"
   runuser -u builder -- dpkg-checkbuilddeps
   runuser -u builder -- env HOME=/home/builder DEB_BUILD_OPTIONS="$DEB_BUILD_OPTIONS" \
     dpkg-buildpackage -us -uc'
-mv "$folder/system/home/builder"/tallyfern*_*.* "$folder/"
+for file in "$folder/system/home/builder"/tallyfern*_*.*; do
+  chown --reference="$folder" "$file"
+  mv "$file" "$folder/"
+done
