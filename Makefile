@@ -3,7 +3,9 @@
 # every test again under AddressSanitizer and UndefinedBehaviorSanitizer, and
 # `make fuzz` runs each fuzz target for FUZZ_SECONDS. `make test-debian13` and
 # `make test-debian-testing` run `make test` in a minimal Debian 13 or Debian testing
-# system, made and kept in /var/cache/tallyfern.
+# system, made and kept in /var/cache/tallyfern. `make package` builds the Debian
+# packages with dpkg-buildpackage; `make package-debian12` builds them, and the
+# source package, in a minimal Debian 12 system holding only the build dependencies.
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
