@@ -13,8 +13,8 @@ function(tallyfern_need found what missing)
   endif()
   list(JOIN missing ", " names)
   if(TALLYFERN_REQUIRE_ALL_TESTS)
-    message(FATAL_ERROR "${what} need ${names}, which is not installed "
-      "(TALLYFERN_REQUIRE_ALL_TESTS is on)")
+    message(FATAL_ERROR "${what} cannot be built or run: not installed: ${names} "
+      "(TALLYFERN_REQUIRE_ALL_TESTS requires everything every test needs)")
   endif()
   set_property(GLOBAL APPEND PROPERTY tallyfern_left_out "${what} (no ${names})")
   set(${found} OFF PARENT_SCOPE)
