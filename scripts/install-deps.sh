@@ -61,7 +61,7 @@ packages=(
   clang "$clang_runtime"
   fonts-dejavu-core
   adwaita-qt6
-  appstream desktop-file-utils dpkg-dev file lintian devscripts
+  appstream desktop-file-utils dpkg-dev debhelper file lintian devscripts
   # The printed tape read back from PDF, and a print server of the test's own with a queue.
   poppler-utils cups-daemon cups-client
   # The desktop session tests: Wayland and X11 sessions, and Orca with its

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes, or keeps while it is current, a minimal system of the Debian release named
-# by $1 (13 or testing, see release.sh) as a new user starts from, and prints its
+# by $1 (12, 13 or testing, see release.sh) as a new user starts from, and prints its
 # folder: debootstrap's system from the Debian archive that apt on this machine
 # uses, with the two packages the README says to install first. `make` installs the
-# rest there itself, with scripts/install-deps.sh, on its first run.
+# rest there itself, with scripts/install-deps.sh, on its first run. With `base` as
+# $2, debootstrap's system alone, untouched, as a package is built in.
 #
 # Kept in the release's folder of $TALLYFERN_SYSTEMS_CACHE (/var/cache/tallyfern
 # unless set), e.g. /var/cache/tallyfern/debian13:
@@ -77,6 +78,11 @@ if [[ ! -d $cache/base || $(cat "$cache/base.stamp" 2>/dev/null) != "$base_stamp
   rm -rf "$cache/base" "$cache/system.stamp"
   mv "$cache/base.new" "$cache/base"
   echo "$base_stamp" >"$cache/base.stamp"
+fi
+
+if [[ ${2:-} == base ]]; then
+  echo "$cache/base"
+  exit 0
 fi
 
 system_stamp="$base_stamp $(sha256sum <scripts/install-deps.sh | cut -d' ' -f1)"
