@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/exact_sum.h"
 #include "core/number_text.h"
 #include "core/text.h"
 #include "core/whole_number.h"
@@ -28,6 +29,19 @@ Outcome result(std::optional<double> r, const char* symbol) {
   return r ? result(*r, symbol) : Outcome{};
 }
 
+// Sums and differences are exact on the operands as their texts read, to
+// 15 digits, so that every such line of the tape is right as written.
+std::optional<double> exactly(double a, Operator op, double b) {
+  ExactSum sum;
+  sum.add(a);
+  if (op == Operator::Subtract) {
+    sum.subtract(b);
+  } else {
+    sum.add(b);
+  }
+  return sum.rounded();
+}
+
 Outcome compute(Operator op, const Value& left, const Value& right) {
   const double a = valueOf(left);
   const double b = valueOf(right);
@@ -39,10 +53,9 @@ Outcome compute(Operator op, const Value& left, const Value& right) {
     case Operator::Multiply:
       return result(a * b, "x");
     case Operator::Subtract:
-      return result(a - b, "-");
+      return result(exactly(a, op, b), "-");
     case Operator::Add:
-      // Addition works on the operands as their texts read, to 15 digits.
-      return result(leadingNumber(numberText(left)) + leadingNumber(numberText(right)), "+");
+      return result(exactly(a, op, b), "+");
     case Operator::Power:
       return result(std::pow(a, b), "^");
     case Operator::Root:

@@ -14,6 +14,8 @@ constexpr int kSignificantDigits = 15;
 
 // The smallest magnitude whose 15-digit rounding no longer fits in a double.
 constexpr double kLargestReadableRounding = 1.797693134862315e308;
+// What the number text shows from there up: the largest double, truncated rather than rounded up.
+constexpr double kLargestShown = 1.79769313486231e308;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -82,15 +84,42 @@ std::string numberText(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
   if (value == 0) return "0";
-  if (std::fabs(value) >= kLargestReadableRounding) {
-    return value < 0 ? "-1.79769313486231E+308" : "1.79769313486231E+308";
-  }
+  if (std::fabs(value) >= kLargestReadableRounding) value = std::copysign(kLargestShown, value);
   std::array<char, 32> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                     std::chars_format::general, kSignificantDigits);
   std::string text(buffer.data(), result.ptr);
   std::replace(text.begin(), text.end(), 'e', 'E');
   return text;
+}
+
+ShownDecimal shownDecimal(double finiteValue) {
+  ShownDecimal shown;
+  if (finiteValue == 0 || !std::isfinite(finiteValue)) return shown;
+  shown.negative = finiteValue < 0;
+  double magnitude = std::fabs(finiteValue);
+  if (magnitude >= kLargestReadableRounding) magnitude = kLargestShown;
+
+  // "d.dddddddddddddde+ddd": the 15 significant digits the number text rounds to.
+  std::array<char, 32> buffer{};
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                     std::chars_format::scientific, kSignificantDigits - 1);
+  const char* c = buffer.data();
+  int digits = 0;
+  for (; *c != 'e'; ++c) {
+    if (isDigit(*c)) {
+      shown.significand = shown.significand * 10 + static_cast<std::uint64_t>(*c - '0');
+      ++digits;
+    }
+  }
+  int exponent = 0;
+  std::from_chars(c + (c[1] == '+' ? 2 : 1), written.ptr, exponent);
+  shown.exponent = exponent - (digits - 1);
+  while (shown.significand % 10 == 0) {
+    shown.significand /= 10;
+    ++shown.exponent;
+  }
+  return shown;
 }
 
 std::string numberText(const Value& value) { return value ? numberText(*value) : std::string(); }

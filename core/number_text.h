@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,17 @@ namespace tallyfern {
 // "-Infinity" and "NaN".
 std::string numberText(double value);
 std::string numberText(const Value& value);
+
+// The decimal a finite value's number text shows, as a whole significand of
+// at most 15 digits and the power of ten of its last digit:
+// value = (negative ? -1 : 1) * significand * 10^exponent. Zero has
+// significand 0; 0.1 is 1 * 10^-1 and 1.5E-07 is 15 * 10^-8.
+struct ShownDecimal {
+  bool negative = false;
+  std::uint64_t significand = 0;
+  int exponent = 0;
+};
+ShownDecimal shownDecimal(double finiteValue);
 
 // The leading-number value of a text: the value of its longest leading part
 // that reads as a decimal number (blanks and tabs, an optional sign, digits

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/exact_sum.h"
 #include "core/number_text.h"
 
 namespace tallyfern {
@@ -52,29 +53,29 @@ std::vector<std::string> ListStatisticsCommands::entryTexts() const {
   return texts;
 }
 
-void ListStatisticsCommands::showResult(double result) {
-  if (std::isfinite(result)) {
-    display_.setText(numberText(result));
-    calculator_.setCurrent(result);
+void ListStatisticsCommands::showResult(std::optional<double> result) {
+  if (result) {
+    display_.setText(numberText(*result));
+    calculator_.setCurrent(*result);
   } else {
     display_.setText("Error");
   }
 }
 
-double ListStatisticsCommands::sumOfValues() const {
-  double sum = 0;
-  for (int i = 0; i < list_.count(); ++i) sum += leadingNumber(list_.entryText(i));
+ExactSum ListStatisticsCommands::sumOfValues() const {
+  ExactSum sum;
+  for (int i = 0; i < list_.count(); ++i) sum.add(leadingNumber(list_.entryText(i)));
   return sum;
 }
 
 void ListStatisticsCommands::total() {
-  if (list_.count() > 0) showResult(sumOfValues());
+  if (list_.count() > 0) showResult(sumOfValues().rounded());
   focus_.toFocusSink();
 }
 
 void ListStatisticsCommands::average() {
   const int n = list_.count();
-  if (n > 0) showResult(sumOfValues() / n);
+  if (n > 0) showResult(sumOfValues().dividedBy(n));
   focus_.toFocusSink();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/calculator.h"
 #include "core/display.h"
+#include "core/exact_sum.h"
 #include "core/focus.h"
 #include "memory/list_of_entries.h"
 
@@ -31,13 +33,14 @@ class ListStatisticsCommands {
   ListStatisticsCommands(ListOfEntries& list, Calculator& calculator, Display& display,
                          Focus& focus);
 
-  // The sum of the entries' values, in list order, shown and made the
-  // current operand. A sum beyond the double range (an entry's number beyond
-  // it included) shows "Error" and keeps the operand.
+  // The exact sum of the entries' values as their number texts read,
+  // rounded to 15 digits, shown and made the current operand. A sum beyond
+  // the double range (an entry's number beyond it included) shows "Error"
+  // and keeps the operand.
   void total();
 
-  // As Total, divided by the entry count: every entry counts, also one
-  // without a leading number.
+  // The same exact sum divided by the entry count, as the nearest double:
+  // every entry counts, also one without a leading number.
   void average();
 
   // The list rebuilt in one batch by sortedByValue, nothing selected. The
@@ -47,8 +50,8 @@ class ListStatisticsCommands {
 
  private:
   std::vector<std::string> entryTexts() const;
-  double sumOfValues() const;  // running sum in list order
-  void showResult(double result);
+  ExactSum sumOfValues() const;
+  void showResult(std::optional<double> result);
   void sort(SortOrder order);
 
   ListOfEntries& list_;

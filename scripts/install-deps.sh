@@ -72,7 +72,7 @@ if [[ -z $build_only ]]; then
   packages+=(
     # The fuzzers' compiler and runtime; what builds and checks the package.
     clang "$clang_runtime"
-    file lintian devscripts
+    debhelper file lintian devscripts
     # A print server of the test's own with a queue.
     cups-daemon cups-client
     # The desktop session tests: Wayland and X11 sessions, and Orca with its

@@ -21,7 +21,8 @@ std::vector<std::string> tapeLines(std::string_view tapeText) {
 
 std::string tapeFileText(std::string_view tapeText) {
   std::string file;
-  file.reserve(tapeText.size() + 1);
+  file.reserve(tapeText.size() + 1 + kByteOrderMark.size());
+  if (tapeText.starts_with(kByteOrderMark)) file += kByteOrderMark;
   for (const std::string& line : tapeLines(tapeText)) {
     file += line;
     file += '\n';

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes, or keeps while it is current, a minimal system of the Debian release named
-# by its argument (12, 13 or testing, see release.sh) as a new user starts from, and
-# prints its folder: debootstrap's system from the Debian archive that apt on this
+# by its first argument (12, 13 or testing, see release.sh) as a new user starts from,
+# and prints its folder: debootstrap's system from the Debian archive that apt on this
 # machine uses, with the two packages the README says to install first. `make`
-# installs the rest there itself, with scripts/install-deps.sh, on its first run.
+# installs the rest there itself, with scripts/install-deps.sh, on its first run. With
+# `base` as the second, debootstrap's system alone, untouched, as a package is built in.
 #
 # With --arch, a system of that Debian architecture (i386, arm64, armhf...): one this
 # machine's processor runs natively (i386 on amd64, through the kernel's IA32
@@ -17,7 +18,7 @@
 #   archives/  the packages downloaded for both, so a remake downloads nothing
 # Each has a .stamp beside it saying what it was made from.
 #
-# Usage: system.sh [--arch ARCH] RELEASE
+# Usage: system.sh [--arch ARCH] RELEASE [base]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -90,6 +91,11 @@ if [[ ! -d $cache/base || $(cat "$cache/base.stamp" 2>/dev/null) != "$base_stamp
   rm -rf "$cache/base" "$cache/system.stamp"
   mv "$cache/base.new" "$cache/base"
   echo "$base_stamp" >"$cache/base.stamp"
+fi
+
+if [[ ${2:-} == base ]]; then
+  echo "$cache/base"
+  exit 0
 fi
 
 system_stamp="$base_stamp $(sha256sum <scripts/install-deps.sh | cut -d' ' -f1)"

@@ -1,7 +1,8 @@
 # Unpacks the package in `packages` and checks with hardening-check that the program is built
 # position independent, and it and its print module with stack protection, fortified functions,
-# read-only relocations and immediate binding. (It finds stack clash probes only in functions with large frames, and control
-# flow protection only where the C library's start files carry it, as from Debian 13 on.)
+# read-only relocations and immediate binding. (It finds stack clash probes only in functions with
+# large frames, and control flow protection only where the C library's start files carry it, which
+# those of Debian 12 and 13 do not.)
 set(unpacked ${packages}/unpacked)
 file(REMOVE_RECURSE ${unpacked})
 file(GLOB package ${packages}/tallyfern_*.deb)

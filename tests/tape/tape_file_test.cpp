@@ -30,6 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"empty_lines_stay", "\r\n\r\n1\r\n\r\n", "\n\n1\n\n"},
         FileCase{"non_ascii_bytes_unchanged", "\u00E9t\u00E9 \u20AC \U0001F600\r\n",
                  "\u00E9t\u00E9 \u20AC \U0001F600\n"},
+        FileCase{"leading_no_break_space_kept_behind_a_byte_order_mark", "\uFEFF1\r\n",
+                 "\uFEFF\uFEFF1\n"},
         FileCase{"blanks_and_tabs_unchanged", "  1 \t\r\n", "  1 \t\n"},
         FileCase{"long_line", std::string(10'000, '7') + "\r\n", std::string(10'000, '7') + "\n"}),
     [](const testing::TestParamInfo<FileCase>& info) { return info.param.name; });

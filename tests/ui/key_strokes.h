@@ -22,7 +22,8 @@ inline Qt::Key keyOfCharacter(QChar c) { return static_cast<Qt::Key>(c.toUpper()
 // types it; in angle brackets, a named key (<Enter>, <KP_Enter>, <Esc>,
 // <Del>, <BS>, <F9>, <Tab>) or a character typed with something held:
 // <KP:7> on the numeric keypad, <Shift:1> with Shift (as a French layout
-// types digits), <Ctrl:c>, <Alt:1>.
+// types digits), <Ctrl:c>, <Alt:1>, <Super:1> with the Super (Windows) key,
+// <Super+Shift:1> with both.
 inline QList<KeyStroke> keyStrokes(const QString& typed) {
   QList<KeyStroke> strokes;
   for (qsizetype at = 0; at < typed.size(); ++at) {
@@ -61,6 +62,10 @@ inline QList<KeyStroke> keyStrokes(const QString& typed) {
       strokes.append({keyOfCharacter(held), QString(typed), Qt::ControlModifier});
     } else if (name.startsWith(QLatin1String("Alt:"))) {
       strokes.append({keyOfCharacter(held), QString(held), Qt::AltModifier});
+    } else if (name.startsWith(QLatin1String("Super:"))) {
+      strokes.append({keyOfCharacter(held), QString(held), Qt::MetaModifier});
+    } else if (name.startsWith(QLatin1String("Super+Shift:"))) {
+      strokes.append({keyOfCharacter(held), QString(held), Qt::MetaModifier | Qt::ShiftModifier});
     } else {
       qFatal("no key <%s>", qPrintable(name));
     }

@@ -55,6 +55,20 @@ class StandInWindowManager {
     xcb_flush(connection_);
   }
 
+  // Goes as a window manager that ended without tidying up: its list stays on
+  // the root, naming a check window that is gone, or that no longer names
+  // itself (its number passed to another client's window). Its server time
+  // goes with the window.
+  enum class Leaves { NoCheckWindow, ACheckWindowNamingNone };
+  void goLeavingItsList(Leaves left) {
+    if (left == Leaves::NoCheckWindow) {
+      xcb_destroy_window(connection_, own_);
+    } else {
+      xcb_delete_property(connection_, own_, atom("_NET_SUPPORTING_WM_CHECK"));
+    }
+    xcb_flush(connection_);
+  }
+
   // From now on, requests sent to the root come here, as to a window manager.
   void listen() {
     const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
@@ -75,6 +89,15 @@ class StandInWindowManager {
   void activate(const QWidget& window) {
     giveKeyboard(window);
     recordActive(window);
+  }
+
+  // The window that has the keyboard, as the X server has it.
+  xcb_window_t keyboardHolder() {
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr);
+    const xcb_window_t holder = reply ? reply->focus : xcb_window_t{XCB_WINDOW_NONE};
+    std::free(reply);
+    return holder;
   }
 
   // The next request to activate window, if one has come.

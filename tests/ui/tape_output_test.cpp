@@ -1,12 +1,5 @@
 #include "ui/windows/tape_output.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/fsuid.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -14,122 +7,18 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
-#include <cerrno>
-#include <vector>
 
+#include "program_output.h"
+#include "support/as_ordinary_user.h"
+#include "tape_desk.h"
 #include "ui/accessibility/announcer.h"
 #include "ui/widgets/tape_view.h"
-#include "window_driver.h"
-
-using tallyfern::TapeOutputDialogs;
-using tallyfern::TapeView;
 
 namespace {
 
-// Answers Save's and Print's questions as a user would, and keeps what the program said.
-class AnsweringDialogs final : public TapeOutputDialogs {
- public:
-  std::optional<QString> saveFileName(QWidget* /*parent*/, const QString& proposed) override {
-    proposed_ = proposed;
-    return fileName;
-  }
-  QString printToPdfFile() override { return pdfFile; }
-  void tellProblem(QWidget* /*parent*/, const QString& /*title*/, const QString& text) override {
-    problems << text;
-  }
-  void tellNothingToPrint(QWidget* /*parent*/, const QString& /*title*/,
-                          const QString& text) override {
-    notices << text;
-  }
-
-  std::optional<QString> fileName;
-  QString pdfFile;
-  QString proposed_;
-  QStringList problems;
-  QStringList notices;
-};
-
-// A main window whose Save and Print are answered by `dialogs`.
-class TapeDesk {
- public:
-  TapeDesk() {
-    window().tapeOutput().answerDialogsWith(dialogs);
-    window().tapeOutput().loadPrintModuleFrom(QStringLiteral(TALLYFERN_PRINT_MODULE_FOLDER));
-  }
-  bool ready() { return driver.ready(); }
-  tallyfern::MainWindow& window() { return driver.window(); }
-  TapeView& tape() { return *window().findChild<TapeView*>(QStringLiteral("Text1")); }
-  QString spoken() { return window().findChild<tallyfern::Announcer*>()->lastMessage(); }
-
-  // Writes at the tape's end, as the user's typing or pasting does.
-  void writeAtTheEnd(const QString& text) {
-    tape().moveCursor(QTextCursor::End);
-    tape().insertPlainText(text);
-  }
-  void pressCtrl(Qt::Key key) { QTest::keyClick(&window(), key, Qt::ControlModifier); }
-
-  WindowDriver driver;
-  AnsweringDialogs dialogs;
-};
-
-QByteArray fileBytes(const QString& name) {
-  QFile file(name);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& name, const QByteArray& bytes) {
-  QFile file(name);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The tests run as root too, whom no folder's permissions stop: for as long
-// as it lives, the files are reached as an ordinary user (the file system
-// user of this thread, which also drops root's power over permissions).
-class AsOrdinaryUser {
- public:
-  AsOrdinaryUser() : before_(static_cast<uid_t>(setfsuid(65534))) {}
-  ~AsOrdinaryUser() { setfsuid(before_); }
-  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
- private:
-  uid_t before_;
-};
-
-// What a program writes to its standard output, or nothing (nullopt) where it
-// cannot start or fails. Started with posix_spawn, not QProcess: under
-// Debian 12's qemu-user, where the tests of other architectures run, Qt 6.4's
-// QProcess starts no program at all.
-std::optional<QByteArray> outputOf(std::vector<QByteArray> command) {
-  std::vector<char*> argv;
-  for (QByteArray& word : command) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  int pipeEnds[2];
-  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return std::nullopt;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-  pid_t pid = 0;
-  const int failure = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeEnds[1]);
-  QByteArray output;
-  char chunk[4096];
-  for (ssize_t got; failure == 0 && (got = read(pipeEnds[0], chunk, sizeof chunk)) != 0;) {
-    if (got < 0 && errno != EINTR) break;
-    if (got > 0) output.append(chunk, got);
-  }
-  close(pipeEnds[0]);
-  int status = 0;
-  if (failure != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0)
-    return std::nullopt;
-  return output;
-}
-
 // The text of each page of a PDF, read back with pdftotext.
 QStringList pdfPages(const QString& pdf) {
-  const auto text = outputOf({"pdftotext", "-enc", "UTF-8", QFile::encodeName(pdf), "-"});
+  const auto text = programOutput({"pdftotext", "-enc", "UTF-8", QFile::encodeName(pdf), "-"});
   if (!text) return {};
   QStringList pages = QString::fromUtf8(*text).split(QChar('\f'));
   if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
@@ -158,7 +47,7 @@ class TapeOutputTest : public QObject {
   void printsTheTapeInOrderAcrossPages();
   void anEmptyTapePrintsNothing();
   void printingWithoutItsModuleSaysWhy();
-  void theTapesMenuEndsWithSaveAndPrint();
+  void theTapesMenuEndsWithOpenSaveAndPrint();
 };
 
 void TapeOutputTest::savesTheTapeAsItStands() {
@@ -186,9 +75,6 @@ void TapeOutputTest::savesTheTapeAsItStands() {
   QCOMPARE(desk.driver.tape() + "\n", expected);  // the tape as it was
   QVERIFY(desk.dialogs.problems.isEmpty());
   QTRY_COMPARE(desk.spoken(), "Tape saved to " + *desk.dialogs.fileName);
-
-  const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-  QCOMPARE(QFileInfo(desk.dialogs.proposed_).fileName(), "Tape " + today + ".txt");
 }
 
 void TapeOutputTest::proposesTheDocumentsFolderOrElseHome_data() {
@@ -338,7 +224,7 @@ void TapeOutputTest::printingWithoutItsModuleSaysWhy() {
            qPrintable(desk.dialogs.problems.front()));
 }
 
-void TapeOutputTest::theTapesMenuEndsWithSaveAndPrint() {
+void TapeOutputTest::theTapesMenuEndsWithOpenSaveAndPrint() {
   TapeDesk desk;
   QVERIFY(desk.ready());
   desk.driver.click("1 plus 1 equals");
@@ -356,9 +242,9 @@ void TapeOutputTest::theTapesMenuEndsWithSaveAndPrint() {
   QVERIFY2(entries.size() > 5, qPrintable(entries.join(", ")));
   QVERIFY2(entries.filter(QStringLiteral("Select All")).size() == 1,
            qPrintable(entries.join(", ")));
-  QCOMPARE(entries.mid(entries.size() - 3),
-           QStringList({"-", QString::fromUtf8("Save Tape As\u2026"),
-                        QString::fromUtf8("Print Tape\u2026")}));
+  QCOMPARE(entries.mid(entries.size() - 4), QStringList({"-", QString::fromUtf8("Open Tape\u2026"),
+                                                         QString::fromUtf8("Save Tape As\u2026"),
+                                                         QString::fromUtf8("Print Tape\u2026")}));
 }
 
 QTEST_MAIN(TapeOutputTest)

@@ -23,10 +23,12 @@ class TypedKeysTest : public QObject {
   void typedKeysDoWhatTheirClicksDo_data();
   void typedKeysDoWhatTheirClicksDo();
   void enterOnAPushButtonIsEquals();
+  void aTypedReceiptReadsRightOnTheTape();
   void theTapeAndTheListKeepTheirKeys_data();
   void theTapeAndTheListKeepTheirKeys();
   void aAddsOnlyOnTheFocusSink();
-  void otherKeysWithCtrlOrAltDoNothing();
+  void otherKeysWithCtrlAltOrSuperDoNothing_data();
+  void otherKeysWithCtrlAltOrSuperDoNothing();
   void copyAndPasteFromTheKeyboard();
   void aBurstOfKeysActsOncePerKeyInOrder();
   void aDigitBeyondTheRangeIsRefusedWithTheBell();
@@ -96,6 +98,8 @@ void TypedKeysTest::typedKeysDoWhatTheirClicksDo_data() {
                                            << "9 plus 8 clear 4 equals";
   QTest::newRow("point and a result continued") << ".5+.25=7"
                                                 << "point 5 plus point 2 5 equals 7";
+  QTest::newRow("a receipt reconciled") << "19.99+5.01-25="
+                                       << "1 9 point 9 9 plus 5 point 0 1 minus 2 5 equals";
   QTest::newRow("unknown keys change nothing") << "1x%2 ,+3"
                                                << "1 2 plus 3";
 }
@@ -110,6 +114,14 @@ void TypedKeysTest::typedKeysDoWhatTheirClicksDo() {
   QVERIFY(driver_->ready());
   driver_->click(clicked);
   QCOMPARE(afterTyping, stateOf(*driver_));
+}
+
+// A difference of amounts is written as a bookkeeper checks it: the
+// operands as shown, the rule, and the exact result.
+void TypedKeysTest::aTypedReceiptReadsRightOnTheTape() {
+  typeIntoFocus(QStringLiteral("100-99.99="));
+  QCOMPARE(driver_->display(), QStringLiteral("0.01"));
+  QCOMPARE(driver_->tape(), QStringLiteral("100 - 99.99\n%1\n0.01\n").arg(tapeRule()));
 }
 
 // Space presses the button that holds the focus, as after a Tab; Enter, as
@@ -162,12 +174,23 @@ void TypedKeysTest::aAddsOnlyOnTheFocusSink() {
   QCOMPARE(driver_->memoryEntries(), QStringList{QStringLiteral("4")});
 }
 
-void TypedKeysTest::otherKeysWithCtrlOrAltDoNothing() {
+// A digit and an operator with each: the typed character alone would run them.
+void TypedKeysTest::otherKeysWithCtrlAltOrSuperDoNothing_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("Ctrl") << "<Ctrl:1><Ctrl:+><Ctrl:a><Ctrl:x>";
+  QTest::newRow("Alt") << "<Alt:2><Alt:+>";
+  QTest::newRow("Super") << "<Super:3><Super:*>";
+  QTest::newRow("Super and Shift, as a French layout types digits")
+      << "<Super+Shift:4><Super+Shift:->";
+}
+
+void TypedKeysTest::otherKeysWithCtrlAltOrSuperDoNothing() {
+  QFETCH(QString, typed);
   CountingBell bell;
   driver_->window().ringOnRefusal(bell);
   typeIntoFocus(QStringLiteral("5"));
   const QString before = stateOf(*driver_);
-  typeIntoFocus(QStringLiteral("<Ctrl:1><Ctrl:a><Ctrl:x><Alt:2><Alt:+>"));
+  typeIntoFocus(typed);
   QCOMPARE(stateOf(*driver_), before);
   QCOMPARE(driver_->memoryEntries(), QStringList());
   QCOMPARE(bell.rings, 0);

@@ -20,8 +20,8 @@ class X11KeyboardReturnTest : public QObject {
   void init();
   void cleanup();
 
-  void withoutAWindowManagerToAskQtActivatesTheMainWindow_data();
-  void withoutAWindowManagerToAskQtActivatesTheMainWindow();
+  void withoutAWindowManagerToAskTheMainWindowTakesTheKeyboard_data();
+  void withoutAWindowManagerToAskTheMainWindowTakesTheKeyboard();
   void theRequestNamesTheToolWindowAndTheServersTime();
   void theToolWindowStaysUntilTheWindowManagerRecordsTheMainWindow();
   void freshInputAsksAgain();
@@ -64,6 +64,7 @@ void X11KeyboardReturnTest::showToolWindowActive(bool byWindowManager) {
   tallyfern::showInFront(*tool_);
   QVERIFY(QTest::qWaitForWindowExposed(tool_.get()));
   if (byWindowManager) manager_->activate(*tool_);
+  QTRY_COMPARE(manager_->keyboardHolder(), StandInWindowManager::idOf(*tool_));
   QVERIFY(QTest::qWaitForWindowActive(tool_.get()));
   manager_->listen();
 }
@@ -78,19 +79,38 @@ std::optional<ActivationRequest> X11KeyboardReturnTest::requestForMainWindow(con
   return std::nullopt;
 }
 
-void X11KeyboardReturnTest::withoutAWindowManagerToAskQtActivatesTheMainWindow_data() {
-  QTest::addColumn<bool>("managed");
-  QTest::newRow("no window manager") << false;
-  QTest::newRow("one that takes no request for the active window") << true;
+namespace {
+// The window managers that take no request for the active window.
+enum class NoneToAsk { NoWindowManager, OneThatTakesNone, OneGone, OneGoneItsCheckWindowReused };
+}  // namespace
+
+void X11KeyboardReturnTest::withoutAWindowManagerToAskTheMainWindowTakesTheKeyboard_data() {
+  QTest::addColumn<int>("manager");
+  QTest::newRow("no window manager") << static_cast<int>(NoneToAsk::NoWindowManager);
+  QTest::newRow("one that takes no request for the active window")
+      << static_cast<int>(NoneToAsk::OneThatTakesNone);
+  // Its list of what it took stays on the root.
+  QTest::newRow("one gone, with its check window") << static_cast<int>(NoneToAsk::OneGone);
+  QTest::newRow("one gone, its check window no longer naming itself")
+      << static_cast<int>(NoneToAsk::OneGoneItsCheckWindowReused);
 }
 
-// Qt makes the atom of the request itself: that it exists says nothing.
-void X11KeyboardReturnTest::withoutAWindowManagerToAskQtActivatesTheMainWindow() {
-  QFETCH(bool, managed);
-  if (managed) manager_->announce(false);
+// Qt makes the atom of the request itself: that it exists says nothing. Qt
+// also trusts a list left on the root and asks the manager that has gone:
+// the keyboard must be on the main window for the X server, not only in
+// Qt's eyes.
+void X11KeyboardReturnTest::withoutAWindowManagerToAskTheMainWindowTakesTheKeyboard() {
+  QFETCH(int, manager);
+  const auto none = static_cast<NoneToAsk>(manager);
+  if (none != NoneToAsk::NoWindowManager) manager_->announce(none != NoneToAsk::OneThatTakesNone);
+  if (none == NoneToAsk::OneGone)
+    manager_->goLeavingItsList(StandInWindowManager::Leaves::NoCheckWindow);
+  if (none == NoneToAsk::OneGoneItsCheckWindowReused)
+    manager_->goLeavingItsList(StandInWindowManager::Leaves::ACheckWindowNamingNone);
   showToolWindowActive(false);
 
   tallyfern::hideAndReturnTo(*tool_, main_.get());
+  QTRY_COMPARE(manager_->keyboardHolder(), StandInWindowManager::idOf(*main_));
   QTRY_VERIFY(main_->isActiveWindow());
   QTRY_VERIFY(!tool_->isVisible());
   QVERIFY(!manager_->requestFor(*main_));

@@ -27,7 +27,7 @@ bool hasKeyboard(const QWidget& window) {
 // Asks the desktop to make the main window active on behalf of from, the
 // window that has the keyboard.
 void askActivation(QWidget& mainWindow, const QWidget& from) {
-  if (!askActivationOnX11(mainWindow, from)) mainWindow.activateWindow();
+  if (!activateOnX11(mainWindow, from)) mainWindow.activateWindow();
 }
 
 // The program's window that has the keyboard, if any.

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "ui/desktop/keyboard_return.h"
+#include "ui/desktop/x11_window_manager.h"
 
 namespace tallyfern {
 
@@ -13,7 +14,7 @@ inline void showInFront(QWidget& window) {
   window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
   window.show();
   window.raise();
-  window.activateWindow();
+  if (!giveKeyboardUnmanagedOnX11(window)) window.activateWindow();
 }
 
 // Hides a tool window once the main window has the keyboard back.

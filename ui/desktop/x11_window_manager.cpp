@@ -119,13 +119,32 @@ xcb_timestamp_t serverTimeNow() {
   return now;
 }
 
+// Gives the window the keyboard once it is on screen: a window manager may
+// not have mapped it yet, and the X server refuses the keyboard to a window
+// that is not.
+bool giveKeyboard(xcb_connection_t* connection, const QWidget& window) {
+  const auto id = static_cast<xcb_window_t>(window.effectiveWinId());
+  const auto attributes = own(xcb_get_window_attributes_reply(
+      connection, xcb_get_window_attributes(connection, id), nullptr));
+  if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return false;
+  xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+  xcb_flush(connection);
+  return true;
+}
+
 }  // namespace
 
-bool askActivationOnX11(const QWidget& window, const QWidget& from) {
+bool giveKeyboardUnmanagedOnX11(const QWidget& window) {
+  xcb_connection_t* connection = qtConnection();
+  return connection && activeWindowAtom(connection) == XCB_ATOM_NONE &&
+         giveKeyboard(connection, window);
+}
+
+bool activateOnX11(const QWidget& window, const QWidget& from) {
   xcb_connection_t* connection = qtConnection();
   if (!connection) return false;
   const xcb_atom_t activeWindow = activeWindowAtom(connection);
-  if (activeWindow == XCB_ATOM_NONE) return false;  // no window manager that takes it
+  if (activeWindow == XCB_ATOM_NONE) return giveKeyboard(connection, window);
 
   xcb_client_message_event_t request{};
   request.response_type = XCB_CLIENT_MESSAGE;

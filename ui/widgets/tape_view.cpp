@@ -65,6 +65,23 @@ void TapeView::MyPrint(std::string_view txt) {
   ensureCursorVisible();
 }
 
+void TapeView::replaceText(std::string_view tapeText) {
+  QString text = QString::fromUtf8(tapeText.data(), static_cast<qsizetype>(tapeText.size()));
+  // The box would take these two noncharacters for the start and the end of
+  // a frame, and break the line there.
+  for (const char16_t frameMark : {u'\uFDD0', u'\uFDD1'})
+    text.replace(QChar(frameMark), QChar::ReplacementCharacter);
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(text);
+  // As after a line written: the caret just before the final line break.
+  if (!document()->isEmpty()) cursor.setPosition(cursor.position() - 1);
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+  ensureCursorVisible();
+}
+
 QString TapeView::withinBounds(QStringView text) {
   const QStringView end =
       qtStringOf(text::lastUnits(utf16Of(text), static_cast<std::size_t>(kMostCharacters)));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tape/tape.h"
+#include "tape/tape_text_reader.h"
 
 namespace tallyfern {
 
@@ -32,6 +33,10 @@ class TapeView final : public QPlainTextEdit, public Tape {
   // (bench/qt_bench_tape_bounds.cpp). It is some ten thousand calculations.
   static constexpr qsizetype kMostCharacters = 300'000;
 
+  // The same bounds, for a text read from a file before it comes in: the
+  // last of kMaximumLines blocks is the empty one after the final break.
+  static constexpr TapeLimits kLimits{kLongestLine, kMostCharacters, kMaximumLines - 1};
+
   explicit TapeView(QWidget* parent = nullptr);
 
   // The part of a text the tape would keep of it: its last kMostCharacters
@@ -46,6 +51,10 @@ class TapeView final : public QPlainTextEdit, public Tape {
   // The tape's text as it stands, in UTF-8 with a CR LF at each line break
   // the box shows (a paragraph's end, or a line break typed with Shift+Enter).
   std::string tapeText() const;
+
+  // The tape's text becomes `tapeText` (UTF-8, lines ended by CR LF), with
+  // the caret and the view at its end, where the next line goes.
+  void replaceText(std::string_view tapeText);
 
   // Entries the context menu offers after the box's standard ones.
   void addContextActions(const QList<QAction*>& actions) { contextActions_ += actions; }

@@ -14,7 +14,7 @@
 #include "memory/graph_plan.h"
 #include "memory/list_of_entries.h"
 #include "ui/accessibility/accessible_role.h"
-#include "ui/desktop/keyboard_return.h"
+#include "ui/desktop/show_in_front.h"
 #include "ui/layout/twips.h"
 
 namespace tallyfern {
@@ -199,8 +199,7 @@ void openGraphWindow(const ListOfEntries& list, Focus& focus, QWidget* mainWindo
     QObject::connect(mainWindow, &QObject::destroyed, window, [window] { delete window; });
   }
   focus.toFocusSink();
-  window->show();
-  window->activateWindow();
+  showInFront(*window);
   window->drawGraph(plan);
 }
 

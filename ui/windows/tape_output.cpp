@@ -7,12 +7,14 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <algorithm>
 #include <chrono>
 
 #include "tape/tape_file.h"
 #include "ui/accessibility/announcer.h"
 #include "ui/widgets/tape_view.h"
+#include "ui/windows/tape_opening.h"
 
 namespace tallyfern {
 namespace {
@@ -26,22 +28,57 @@ QString documentsFolder() {
   return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-// Today's proposed name, in the user's documents folder.
-QString proposedFile() {
-  const QDate today = QDate::currentDate();
-  const std::chrono::year_month_day day{std::chrono::year(today.year()),
-                                        std::chrono::month(static_cast<unsigned>(today.month())),
-                                        std::chrono::day(static_cast<unsigned>(today.day()))};
-  return QDir(documentsFolder()).filePath(QString::fromStdString(proposedTapeFileName(day)));
+std::chrono::year_month_day systemToday() { return dayOf(QDate::currentDate()); }
+
+QString fileNameOf(const std::filesystem::path& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+// The file dialogs offer text files first.
+QString tapeFileFilter() { return TapeOutput::tr("Text files (*.txt);;All files (*)"); }
+
+std::optional<QString> chosenFile(const QString& chosen) {
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
 }
 
 }  // namespace
 
+std::filesystem::path filePathOf(const QString& fileName) {
+  return QFile::encodeName(fileName).toStdString();
+}
+
+std::chrono::year_month_day dayOf(const QDate& date) {
+  return {std::chrono::year(date.year()), std::chrono::month(static_cast<unsigned>(date.month())),
+          std::chrono::day(static_cast<unsigned>(date.day()))};
+}
+
 std::optional<QString> TapeOutputDialogs::saveFileName(QWidget* parent, const QString& proposed) {
-  const QString chosen = QFileDialog::getSaveFileName(
-      parent, saveTitle(), proposed, TapeOutput::tr("Text files (*.txt);;All files (*)"));
-  if (chosen.isEmpty()) return std::nullopt;
-  return chosen;
+  return chosenFile(QFileDialog::getSaveFileName(parent, saveTitle(), proposed, tapeFileFilter()));
+}
+
+std::optional<QString> TapeOutputDialogs::openFileName(QWidget* parent, const QString& folder) {
+  return chosenFile(
+      QFileDialog::getOpenFileName(parent, TapeOpening::title(), folder, tapeFileFilter()));
+}
+
+TapeOutputDialogs::ChangesAnswer TapeOutputDialogs::askAboutChanges(QWidget* parent,
+                                                                    const QString& title,
+                                                                    const QString& text) {
+  switch (QMessageBox::warning(parent, title, text,
+                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                               QMessageBox::Save)) {
+    case QMessageBox::Save:
+      return ChangesAnswer::Save;
+    case QMessageBox::Discard:
+      return ChangesAnswer::Discard;
+    default:
+      return ChangesAnswer::Cancel;
+  }
+}
+
+void TapeOutputDialogs::tellNotice(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox::information(parent, title, text);
 }
 
 void TapeOutputDialogs::tellProblem(QWidget* parent, const QString& title, const QString& text) {
@@ -58,6 +95,8 @@ TapeOutput::TapeOutput(TapeView& tape, Announcer& announcer, QWidget& window)
       tape_(tape),
       announcer_(announcer),
       window_(window),
+      calendar_(systemToday),
+      opening_(new TapeOpening(tape, announcer, window, *this)),
       save_(new QAction(tr("Save Tape As\u2026"), &window)),
       print_(new QAction(tr("Print Tape\u2026"), &window)) {
   save_->setObjectName(QStringLiteral("mnuSaveTape"));
@@ -68,34 +107,56 @@ TapeOutput::TapeOutput(TapeView& tape, Announcer& announcer, QWidget& window)
     action->setShortcutContext(Qt::WindowShortcut);
     window.addAction(action);
   }
-  tape.addContextActions({save_, print_});
+  tape.addContextActions({opening_->action(), save_, print_});
   connect(save_, &QAction::triggered, this, &TapeOutput::saveAs);
   connect(print_, &QAction::triggered, this, &TapeOutput::print);
+  connect(tape.document(), &QTextDocument::contentsChange, this,
+          [this](int, int removed, int added) {
+            if (removed > 0 || added > 0) document_.noteChange();
+          });
 }
 
 TapeOutput::~TapeOutput() = default;
 
-void TapeOutput::saveAs() {
-  const std::optional<QString> chosen = dialogs_->saveFileName(&window_, proposedFile());
-  if (!chosen) return;
+void TapeOutput::open() { opening_->open(); }
+
+QAction* TapeOutput::openAction() const { return opening_->action(); }
+
+QString TapeOutput::openFolder() const {
+  return fileNameOf(document_.openFolder(filePathOf(documentsFolder())));
+}
+
+QString TapeOutput::proposedSaveFile() const {
+  return fileNameOf(document_.proposedSaveFile(calendar_(), filePathOf(documentsFolder())));
+}
+
+bool TapeOutput::saveAs() {
+  const std::optional<QString> chosen = dialogs_->saveFileName(&window_, proposedSaveFile());
+  if (!chosen) return false;
   const QString shown = QDir::toNativeSeparators(*chosen);
   if (const std::optional<QString> reason = write(*chosen)) {
     dialogs_->tellProblem(&window_, saveTitle(),
                           tr("The tape could not be saved to \u201C%1\u201D: %2. The tape is "
                              "unchanged, and so is any file of that name.")
                               .arg(shown, *reason));
-    return;
+    return false;
   }
+  document_.savedOrOpened(filePathOf(*chosen));
   announcer_.sayResult(tr("Tape saved to %1").arg(shown));
+  return true;
 }
 
 std::optional<QString> TapeOutput::write(const QString& fileName) const {
   const std::string text = tapeFileText(tape_.tapeText());
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-      static_cast<qint64>(text.size())) {
-    return file.errorString();
+  // A write the file system cut short (a full disk, a size limit) reports no
+  // reason; writing on from there meets the error that gives one.
+  const auto size = static_cast<qint64>(text.size());
+  for (qint64 written = 0; written < size;) {
+    const qint64 more = file.write(text.data() + written, size - written);
+    if (more <= 0) return file.errorString();
+    written += more;
   }
   if (!file.commit()) return file.errorString();
   return std::nullopt;

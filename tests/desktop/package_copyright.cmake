@@ -1,0 +1,16 @@
+# The package's copyright file names the holders and carries the licence text of LICENSE, in
+# Debian's machine-readable form: the text indented by a space, each blank line as " .".
+file(READ ${licence} text)
+if(NOT text MATCHES "\nCopyright \\(c\\) ([^\n]+)\n\n(.*[^\n])\n*$")
+  message(FATAL_ERROR "LICENSE holds no copyright line followed by the licence text")
+endif()
+set(holders ${CMAKE_MATCH_1})
+string(REPLACE "\n\n" "\n.\n" indented "${CMAKE_MATCH_2}")
+string(REPLACE "\n" "\n " indented " ${indented}")
+file(READ ${copyright} written)
+foreach(expected IN ITEMS "\nCopyright: ${holders}\n" "\nLicense: Expat\n${indented}\n")
+  string(FIND "${written}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${copyright} does not hold, as LICENSE has it:\n${expected}")
+  endif()
+endforeach()
