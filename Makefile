@@ -83,8 +83,10 @@ build-deps:
 	@./scripts/install-deps.sh --build
 
 test-distribution: build-deps
+	@mkdir -p $(BUILD_DIR)
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTALLYFERN_WERROR=ON \
-		>/dev/null
+		>$(BUILD_DIR)/configure.log
+	@sed -n 's/^-- Left out/Left out/p' $(BUILD_DIR)/configure.log
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) \
 		$(DISTRIBUTION_TESTS)
