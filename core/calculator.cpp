@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/double_rounding.h"
 #include "core/exact_sum.h"
 #include "core/number_text.h"
 #include "core/text.h"
@@ -42,6 +43,14 @@ std::optional<double> exactly(double a, Operator op, double b) {
   return sum.rounded();
 }
 
+// A product or quotient rounded once to a double, as every architecture
+// rounds it; the x87 unit would otherwise round it twice, or not at all.
+template <class Operation>
+double inDoubles(Operation operation) {
+  const DoubleRounding doubles;
+  return roundedToDouble(operation());
+}
+
 Outcome compute(Operator op, const Value& left, const Value& right) {
   const double a = valueOf(left);
   const double b = valueOf(right);
@@ -49,9 +58,9 @@ Outcome compute(Operator op, const Value& left, const Value& right) {
   switch (op) {
     case Operator::Divide:
       if (b == 0) return {Outcome::Kind::ReportedError, 0.0, "/"};
-      return result(a / b, "/");
+      return result(inDoubles([=] { return a / b; }), "/");
     case Operator::Multiply:
-      return result(a * b, "x");
+      return result(inDoubles([=] { return a * b; }), "x");
     case Operator::Subtract:
       return result(exactly(a, op, b), "-");
     case Operator::Add:

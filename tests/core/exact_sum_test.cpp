@@ -151,8 +151,9 @@ Receipt randomReceipt(std::mt19937_64& random) {
   for (int step = length(random); step > 0; --step) {
     const std::int64_t next = amount(random);
     bool subtract = random() % 2 == 0;
-    if (running + next >= kBound) subtract = true;
-    if (running - next <= -kBound) subtract = false;
+    // Within 15 digits, with room for the last amount's few cents.
+    if (running + next >= kBound - 1000) subtract = true;
+    if (running - next <= -kBound + 1000) subtract = false;
     receipt.amounts.push_back(next);
     receipt.subtracts.push_back(subtract);
     running += subtract ? -next : next;
@@ -294,13 +295,18 @@ TEST(ExactSum, DividesToTheNearestDoubleOverTheWholeRange) {
 // cents, and Average, built to fall on a cent, shows that cent.
 TEST(ExactSum, FullListTotalsAndAveragesToTheCent) {
   constexpr int kEntries = 32767;
+  // Amounts of up to a hundred million, so that even the total keeps to 15
+  // digits; drawn from the engine's own output, which is the same on every
+  // architecture, where the standard distributions are not.
   std::mt19937_64 random(32767);
-  std::uniform_int_distribution<std::int64_t> amount(-100'000'000'000, 100'000'000'000);
-  const std::int64_t average = amount(random);
+  const auto amount = [&](std::int64_t bound) {
+    return static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(2 * bound + 1)) - bound;
+  };
+  const std::int64_t average = amount(5'000'000'000);
   std::vector<std::string> entries;
   std::int64_t sum = 0;
   for (int i = 0; i + 1 < kEntries; ++i) {
-    const std::int64_t cents = average + amount(random) / 1000;
+    const std::int64_t cents = average + amount(5'000'000'000);
     entries.push_back(centsText(cents));
     sum += cents;
   }
