@@ -57,7 +57,7 @@ find_clang_runtime() {
 }
 
 packages=(
-  cmake ninja-build g++ make pkg-config dpkg-dev
+  build-essential cmake ninja-build g++ make pkg-config dpkg-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
