@@ -28,9 +28,9 @@ std::vector<std::pair<double, double>> operandPairs() {
   std::vector<std::pair<double, double>> pairs;
   for (int i = 0; i < 1024; ++i) {
     const double a = leadingNumber(numberText(digits(random) * std::pow(10.0, exponent(random))));
-    const double b = i % 2 == 0 ? leadingNumber(numberText(a * (1 + digits(random) * 1e-9)))
-                                : leadingNumber(numberText(digits(random) *
-                                                           std::pow(10.0, exponent(random))));
+    const double b =
+        i % 2 == 0 ? leadingNumber(numberText(a * (1 + digits(random) * 1e-9)))
+                   : leadingNumber(numberText(digits(random) * std::pow(10.0, exponent(random))));
     pairs.emplace_back(a, b);
   }
   return pairs;

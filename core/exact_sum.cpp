@@ -46,8 +46,8 @@ std::optional<double> readDecimal(bool negative, const std::string& digits, long
 long roundToShownDigits(std::string& digits) {
   if (digits.size() <= kShownDigits) return 0;
   const char next = digits[kShownDigits];
-  const bool beyond = std::any_of(digits.begin() + kShownDigits + 1, digits.end(),
-                                  [](char c) { return c != '0'; });
+  const bool beyond =
+      std::any_of(digits.begin() + kShownDigits + 1, digits.end(), [](char c) { return c != '0'; });
   const bool odd = (digits[kShownDigits - 1] - '0') % 2 == 1;
   const long dropped = static_cast<long>(digits.size()) - kShownDigits;
   digits.resize(kShownDigits);
@@ -92,10 +92,9 @@ void ExactSum::accumulate(bool negative, std::uint64_t significand, int exponent
   const std::uint64_t base = kLimbBase;
   const std::uint64_t low = significand % base * scale;   // below 10^18
   const std::uint64_t high = significand / base * scale;  // below 10^15
-  const std::array<std::int64_t, 3> parts{
-      static_cast<std::int64_t>(low % base),
-      static_cast<std::int64_t>(low / base + high % base),
-      static_cast<std::int64_t>(high / base)};
+  const std::array<std::int64_t, 3> parts{static_cast<std::int64_t>(low % base),
+                                          static_cast<std::int64_t>(low / base + high % base),
+                                          static_cast<std::int64_t>(high / base)};
   for (std::size_t i = 0; i < parts.size(); ++i) {
     std::int64_t& target = limbs_[static_cast<std::size_t>(limb) + i];
     target += negative ? -parts[i] : parts[i];
@@ -141,15 +140,19 @@ ExactSum::Digits ExactSum::digits() const {
 
 std::optional<double> ExactSum::rounded() const {
   if (failed_) return std::nullopt;
-  Digits sum = digits();
+  return roundedOf(digits());
+}
+
+std::optional<double> ExactSum::roundedOf(Digits sum) {
   if (sum.text.empty()) return 0.0;
   sum.exponent += roundToShownDigits(sum.text);
   return readDecimal(sum.negative, sum.text, sum.exponent);
 }
 
 std::optional<double> ExactSum::dividedBy(int count) const {
-  if (count < 1 || !rounded()) return std::nullopt;
+  if (failed_ || count < 1) return std::nullopt;
   const Digits sum = digits();
+  if (!roundedOf(sum)) return std::nullopt;
   if (sum.text.empty()) return 0.0;
 
   // Long division, digit by digit, until the quotient holds enough
@@ -167,9 +170,10 @@ std::optional<double> ExactSum::dividedBy(int count) const {
     remainder %= count;
     if (!quotient.empty() || q != '0') quotient += q;
   }
-  const bool cut = remainder != 0 || std::any_of(sum.text.begin() + static_cast<long>(
-                                                     std::min(next, sum.text.size())),
-                                                 sum.text.end(), [](char c) { return c != '0'; });
+  const bool cut =
+      remainder != 0 ||
+      std::any_of(sum.text.begin() + static_cast<long>(std::min(next, sum.text.size())),
+                  sum.text.end(), [](char c) { return c != '0'; });
   if (cut) {
     quotient += '1';
     --exponent;

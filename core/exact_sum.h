@@ -37,6 +37,7 @@ class ExactSum {
 
   struct Digits;
   Digits digits() const;
+  static std::optional<double> roundedOf(Digits sum);
   void accumulate(bool negative, std::uint64_t significand, int exponent);
 
   std::array<std::int64_t, kLimbCount> limbs_{};

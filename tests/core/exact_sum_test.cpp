@@ -65,19 +65,21 @@ TEST_P(ExactSumOf, ShowsAndRecordsTheExactSumToFifteenDigits) {
             (std::vector<std::string>{numberText(c.a) + symbol + numberText(c.b), kRule, c.shown}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Amounts, ExactSumOf,
-    ::testing::Values(SumCase{100, "minus", 99.99, "0.01"}, SumCase{10.2, "minus", 10, "0.2"},
-                      SumCase{1234567.89, "minus", 1234567, "0.89"},
-                      SumCase{0.1, "plus", 0.2, "0.3"}, SumCase{0.3, "minus", 0.1, "0.2"},
-                      SumCase{-0.1, "minus", 0.2, "-0.3"}, SumCase{99999999999.99, "plus", 0.01,
-                                                                   "100000000000"}));
+INSTANTIATE_TEST_SUITE_P(Amounts, ExactSumOf,
+                         ::testing::Values(SumCase{100, "minus", 99.99, "0.01"},
+                                           SumCase{10.2, "minus", 10, "0.2"},
+                                           SumCase{1234567.89, "minus", 1234567, "0.89"},
+                                           SumCase{0.1, "plus", 0.2, "0.3"},
+                                           SumCase{0.3, "minus", 0.1, "0.2"},
+                                           SumCase{-0.1, "minus", 0.2, "-0.3"},
+                                           SumCase{99999999999.99, "plus", 0.01, "100000000000"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    ZerosAndSigns, ExactSumOf,
-    ::testing::Values(SumCase{5, "minus", 5, "0"}, SumCase{-5, "plus", 5, "0"},
-                      SumCase{0, "minus", 0, "0"}, SumCase{-0.0, "plus", -0.0, "0"},
-                      SumCase{0, "minus", 7.25, "-7.25"}, SumCase{-7.25, "minus", -7.25, "0"}));
+INSTANTIATE_TEST_SUITE_P(ZerosAndSigns, ExactSumOf,
+                         ::testing::Values(SumCase{5, "minus", 5, "0"}, SumCase{-5, "plus", 5, "0"},
+                                           SumCase{0, "minus", 0, "0"},
+                                           SumCase{-0.0, "plus", -0.0, "0"},
+                                           SumCase{0, "minus", 7.25, "-7.25"},
+                                           SumCase{-7.25, "minus", -7.25, "0"}));
 
 // The 16th digit exactly 5 goes to the even neighbour; anything beyond it
 // rounds up.
@@ -113,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
 // few cents. Every display and tape line equals integer arithmetic on cents.
 std::string centsText(std::int64_t cents) {
   const bool negative = cents < 0;
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents)
-                                           : static_cast<std::uint64_t>(cents);
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
   std::string text = std::to_string(magnitude / 100);
   const std::uint64_t fraction = magnitude % 100;
   if (fraction != 0) {
@@ -178,10 +180,11 @@ TEST(ExactSum, ReceiptsReconcileToTheCent) {
       desk.press(subtract ? "minus" : "plus");
       desk.type(keysOf(receipt.amounts[i]));
       if (!chained || i + 1 == receipt.amounts.size()) desk.press("equals");
-      const std::int64_t next = subtract ? running - receipt.amounts[i] : running + receipt.amounts[i];
-      tape.insert(tape.end(), {centsText(running) + (subtract ? " - " : " + ") +
-                                   centsText(receipt.amounts[i]),
-                               kRule, centsText(next)});
+      const std::int64_t next =
+          subtract ? running - receipt.amounts[i] : running + receipt.amounts[i];
+      tape.insert(tape.end(),
+                  {centsText(running) + (subtract ? " - " : " + ") + centsText(receipt.amounts[i]),
+                   kRule, centsText(next)});
       running = next;
     }
     ASSERT_LE(std::llabs(running), 500);
@@ -198,8 +201,8 @@ TEST(ExactSum, AgreesWithPaperArithmeticOverTheWholeRange) {
   std::uniform_int_distribution<int> exponent(-340, 308);
   std::uniform_int_distribution<int> gap(-20, 20);
   const auto decimal = [&](int e) {
-    const std::string text = (random() % 2 ? "-" : "") + std::to_string(significand(random)) +
-                             "e" + std::to_string(e - 14);
+    const std::string text = (random() % 2 ? "-" : "") + std::to_string(significand(random)) + "e" +
+                             std::to_string(e - 14);
     return std::strtod(text.c_str(), nullptr);
   };
   for (int round = 0; round < 20000; ++round) {
@@ -224,9 +227,9 @@ TEST(ExactSum, AgreesWithPaperArithmeticOverTheWholeRange) {
 }
 
 TEST(ExactSum, AValueBeyondTheDoubleRangeFailsTheSum) {
-  for (const double beyond : {std::numeric_limits<double>::infinity(),
-                              -std::numeric_limits<double>::infinity(),
-                              std::numeric_limits<double>::quiet_NaN()}) {
+  for (const double beyond :
+       {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()}) {
     ExactSum sum;
     sum.add(1);
     sum.add(beyond);
@@ -265,8 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QuotientCase{{DBL_MAX, DBL_MAX}, 2, std::nullopt},
                       QuotientCase{{3 * kTiniest}, 2, 2 * kTiniest},  // 1.5 rounds to even 2
                       // 4.94065645841247E-324 lies above the smallest subnormal
-                      QuotientCase{{kTiniest}, 2, kTiniest},
-                      QuotientCase{{kTiniest}, 3, 0}));
+                      QuotientCase{{kTiniest}, 2, kTiniest}, QuotientCase{{kTiniest}, 3, 0}));
 
 // Short lists over the whole range: the quotient is the double nearest to
 // the exact sum of the number texts divided by the count.

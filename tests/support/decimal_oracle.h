@@ -110,8 +110,8 @@ inline std::optional<double> paperRounded(PaperDecimal d) {
     d.exponent += static_cast<long>(rest.size());
     d.digits.resize(15);
     const bool half = rest[0] == '5' && rest.find_first_not_of('0', 1) == std::string::npos;
-    const bool up = rest[0] > '5' || (rest[0] == '5' && !half) ||
-                    (half && (d.digits.back() - '0') % 2 == 1);
+    const bool up =
+        rest[0] > '5' || (rest[0] == '5' && !half) || (half && (d.digits.back() - '0') % 2 == 1);
     if (up) {
       PaperDecimal one{d.negative, "1", d.exponent};
       d = paperSum(d, one);

@@ -99,7 +99,7 @@ void TypedKeysTest::typedKeysDoWhatTheirClicksDo_data() {
   QTest::newRow("point and a result continued") << ".5+.25=7"
                                                 << "point 5 plus point 2 5 equals 7";
   QTest::newRow("a receipt reconciled") << "19.99+5.01-25="
-                                       << "1 9 point 9 9 plus 5 point 0 1 minus 2 5 equals";
+                                        << "1 9 point 9 9 plus 5 point 0 1 minus 2 5 equals";
   QTest::newRow("unknown keys change nothing") << "1x%2 ,+3"
                                                << "1 2 plus 3";
 }
